@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/AddressRecord.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The name a new, unsaved list carries; the extension is upper case as the
+// command-line rule leaves it.
+inline constexpr std::string_view DefaultFileName = "neu.DBF";
+
+// The kind an address file name stands for: the text from its last "." on, letters
+// a-z upper-cased, equal to ".DBF" or ".TXT"; anything else counts as a dBase table.
+FileKind fileKindOfName(std::string_view fileName);
+
+// The name with the text from its last "." on upper-cased (letters a-z only). The
+// name itself is kept as given, since file names are case-sensitive here; this form
+// serves comparisons such as the one with DefaultFileName.
+std::string upperCasedExtension(std::string_view fileName);
+
+// True when no file should be read for this name: it is the default name, in any
+// case of its extension.
+bool isDefaultFileName(std::string_view fileName);
+
+// The one ordered list of address records the program works on. It owns its
+// records; record number n (1-based, as the user counts) is at(n - 1).
+class AddressList {
+public:
+    // The most records the list holds.
+    static constexpr int MaxRecords = 16380;
+
+    // An empty-named list: the default name, one empty record.
+    AddressList();
+    // From the program's arguments (without the program name): the first one, whole,
+    // names the address file and decides its kind.
+    explicit AddressList(const std::vector<std::string>& arguments);
+    ~AddressList();
+
+    AddressList(const AddressList&) = delete;
+    AddressList& operator=(const AddressList&) = delete;
+
+    int count() const { return static_cast<int>(records_.size()); }
+    bool isFull() const { return count() >= MaxRecords; }
+
+    AddressRecord& at(int index) { return *records_[static_cast<std::size_t>(index)]; }
+    const AddressRecord& at(int index) const { return *records_[static_cast<std::size_t>(index)]; }
+
+    // Inserts before the record at index (index == count() appends); the list takes
+    // ownership.
+    void insertAt(int index, AddressRecord* record);
+    void append(AddressRecord* record) { insertAt(count(), record); }
+    // Puts a record in place of the one at index, destroying neither; the caller
+    // keeps every record owned exactly once (sorting reorders the list's own records).
+    void putAt(int index, AddressRecord* record);
+    // Takes the record out and destroys it. markedCount is the caller's to adjust.
+    void removeAt(int index);
+    // Destroys all records; count() becomes 0 until the caller appends one.
+    void clear();
+    // Takes every record out without destroying them; the caller owns them.
+    std::vector<AddressRecord*> releaseAll();
+
+    // Marks or unmarks a record, adjusts markedCount and updates the mark commands.
+    // Only the low 16 bits of index select the record.
+    void toggleMark(std::int32_t index);
+    // Enables or grays the commands that act on marked records.
+    void updateMarkCommands();
+    // The main window fills this in; without a window nothing needs updating.
+    void setMarkCommandsHook(std::function<void(bool anyMarked)> hook) { markCommandsHook_ = std::move(hook); }
+
+    std::string fileName;
+    FileKind fileKind = FileKind::Dbase;
+    std::int32_t markedCount = 0;
+
+private:
+    std::vector<AddressRecord*> records_;
+    std::function<void(bool)> markCommandsHook_;
+};

@@ -1,0 +1,52 @@
+#include "tool/ToolCommands.h"
+
+#include <ostream>
+
+namespace tool {
+
+namespace {
+
+constexpr const char* Usage =
+    "Aufruf: divavuro-tool BEFEHL ...\n"
+    "\n"
+    "Befehle:\n"
+    "  convert EIN AUS     liest EIN (.dbf oder .txt) und schreibt AUS (.dbf, .txt oder .rtf);\n"
+    "                      die Art folgt jeweils aus der Dateiendung\n"
+    "  dump EIN            gibt jeden Satz als eine Zeile aus, die 18 Felder durch\n"
+    "                      Tabulatoren getrennt, in UTF-8\n"
+    "  search [--first] [--start N] [--ignore-case] AUSDRUCK DATEI\n"
+    "                      gibt die Nummern der passenden Saetze aus, eine je Zeile\n"
+    "  sort --by FELD[,FELD[,FELD]] [--descending] EIN AUS\n"
+    "                      sortiert alle Saetze und schreibt AUS\n"
+    "  --help              zeigt diese Hilfe\n"
+    "\n"
+    "Exit-Status: 0 Erfolg, 1 Datei nicht lesbar, nicht schreibbar oder fehlerhaft,\n"
+    "2 falscher Aufruf.\n";
+
+} // namespace
+
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) {
+        err << Usage;
+        return ExitUsage;
+    }
+    const std::string& command = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << Usage;
+        return ExitOk;
+    }
+    if (command == "convert")
+        return convertCommand(rest, out, err);
+    if (command == "dump")
+        return dumpCommand(rest, out, err);
+    if (command == "search")
+        return searchCommand(rest, out, err);
+    if (command == "sort")
+        return sortCommand(rest, out, err);
+    err << "divavuro-tool: unbekannter Befehl '" << command << "' (siehe --help)\n";
+    return ExitUsage;
+}
+
+} // namespace tool
