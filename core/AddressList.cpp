@@ -4,12 +4,13 @@ namespace {
 
 constexpr std::size_t InitialRoom = 500;
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 } // namespace
 
-std::string upperCasedExtension(std::string_view fileName)
-{
+std::string upperCasedExtension(std::string_view fileName) {
     std::string name(fileName);
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos) {
@@ -19,8 +20,7 @@ std::string upperCasedExtension(std::string_view fileName)
     return name;
 }
 
-FileKind fileKindOfName(std::string_view fileName)
-{
+FileKind fileKindOfName(std::string_view fileName) {
     const std::size_t dot = fileName.rfind('.');
     if (dot == std::string_view::npos)
         return FileKind::Dbase;
@@ -30,15 +30,13 @@ FileKind fileKindOfName(std::string_view fileName)
     return FileKind::Dbase;
 }
 
-bool isDefaultFileName(std::string_view fileName)
-{
+bool isDefaultFileName(std::string_view fileName) {
     return upperCasedExtension(fileName) == DefaultFileName;
 }
 
 AddressList::AddressList() : AddressList(std::vector<std::string>{}) {}
 
-AddressList::AddressList(const std::vector<std::string>& arguments)
-{
+AddressList::AddressList(const std::vector<std::string>& arguments) {
     records_.reserve(InitialRoom);
     if (!arguments.empty() && !arguments.front().empty()) {
         fileName = arguments.front();
@@ -50,41 +48,37 @@ AddressList::AddressList(const std::vector<std::string>& arguments)
     markedCount = 0;
 }
 
-AddressList::~AddressList() { clear(); }
+AddressList::~AddressList() {
+    clear();
+}
 
-void AddressList::insertAt(int index, AddressRecord* record)
-{
+void AddressList::insertAt(int index, AddressRecord* record) {
     records_.insert(records_.begin() + index, record);
 }
 
-void AddressList::putAt(int index, AddressRecord* record)
-{
+void AddressList::putAt(int index, AddressRecord* record) {
     records_[static_cast<std::size_t>(index)] = record;
 }
 
-void AddressList::removeAt(int index)
-{
+void AddressList::removeAt(int index) {
     delete records_[static_cast<std::size_t>(index)];
     records_.erase(records_.begin() + index);
 }
 
-void AddressList::clear()
-{
+void AddressList::clear() {
     for (AddressRecord* record : records_)
         delete record;
     records_.clear();
 }
 
-std::vector<AddressRecord*> AddressList::releaseAll()
-{
+std::vector<AddressRecord*> AddressList::releaseAll() {
     std::vector<AddressRecord*> released;
     released.swap(records_);
     records_.reserve(InitialRoom);
     return released;
 }
 
-void AddressList::toggleMark(std::int32_t index)
-{
+void AddressList::toggleMark(std::int32_t index) {
     AddressRecord& record = at(static_cast<int>(static_cast<std::uint32_t>(index) & 0xFFFFu));
     if (record.marked == 1) {
         record.marked = 0;
@@ -96,8 +90,7 @@ void AddressList::toggleMark(std::int32_t index)
     updateMarkCommands();
 }
 
-void AddressList::updateMarkCommands()
-{
+void AddressList::updateMarkCommands() {
     if (markCommandsHook_)
         markCommandsHook_(markedCount != 0);
 }

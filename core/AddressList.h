@@ -69,7 +69,9 @@ public:
     // Enables or grays the commands that act on marked records.
     void updateMarkCommands();
     // The main window fills this in; without a window nothing needs updating.
-    void setMarkCommandsHook(std::function<void(bool anyMarked)> hook) { markCommandsHook_ = std::move(hook); }
+    void setMarkCommandsHook(std::function<void(bool anyMarked)> hook) {
+        markCommandsHook_ = std::move(hook);
+    }
 
     std::string fileName;
     FileKind fileKind = FileKind::Dbase;

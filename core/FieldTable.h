@@ -36,8 +36,8 @@ enum Field : int {
 };
 
 inline constexpr std::array<std::string_view, FieldCount> FieldNames = {
-    "Anrede", "Titel",   "Name", "Vorname", "Firma", "Strasse", "PLZ",   "Ort",       "Land",
-    "Vorwahl", "Telefon", "Fax", "Bank",    "BLZ",   "KontoNr", "EMail", "Bemerkung", "Info",
+    "Anrede",  "Titel",   "Name", "Vorname", "Firma", "Strasse", "PLZ",   "Ort",       "Land",
+    "Vorwahl", "Telefon", "Fax",  "Bank",    "BLZ",   "KontoNr", "EMail", "Bemerkung", "Info",
 };
 
 inline constexpr std::array<int, FieldCount> FieldLengths = {

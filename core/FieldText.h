@@ -15,16 +15,14 @@ public:
     FieldText() { text_[0] = '\0'; }
     FieldText(std::string_view text) { assign(text); }
 
-    void assign(std::string_view text)
-    {
+    void assign(std::string_view text) {
         const std::size_t n = std::min<std::size_t>(text.size(), FieldCapacity);
         std::memcpy(text_, text.data(), n);
         text_[n] = '\0';
         // A zero byte inside the text ends it, as it would in any C string.
         size_ = static_cast<int>(std::strlen(text_));
     }
-    FieldText& operator=(std::string_view text)
-    {
+    FieldText& operator=(std::string_view text) {
         assign(text);
         return *this;
     }

@@ -13,8 +13,7 @@ struct CommandLineCase {
 
 class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(CommandLine, TakesFirstArgumentWholeAndKindFromUpperCasedExtension)
-{
+TEST_P(CommandLine, TakesFirstArgumentWholeAndKindFromUpperCasedExtension) {
     const CommandLineCase& c = GetParam();
     AddressList list(c.arguments);
     EXPECT_EQ(list.fileName, c.fileName);
@@ -44,22 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"a.txt", "b.dbf"}, "a.txt", FileKind::Text, false},
         CommandLineCase{{"Meine Adressen.txt"}, "Meine Adressen.txt", FileKind::Text, false}));
 
-TEST(CommandLine, KeepsLongPathWhole)
-{
+TEST(CommandLine, KeepsLongPathWhole) {
     const std::string path = "/home/anna/" + std::string(120, 'x') + "/adressen.dbf";
     AddressList list({path});
     EXPECT_EQ(list.fileName, path);
 }
 
-TEST(UpperCasedExtension, ChangesOnlyLettersAfterLastDot)
-{
+TEST(UpperCasedExtension, ChangesOnlyLettersAfterLastDot) {
     EXPECT_EQ(upperCasedExtension("c:\\daten.neu\\kunden"), "c:\\daten.NEU\\KUNDEN");
     EXPECT_EQ(upperCasedExtension("a.db\xe4"), "a.DB\xe4");
     EXPECT_EQ(upperCasedExtension("ohne"), "ohne");
 }
 
-TEST(AddressList, ToggleMarkKeepsCountAndCallsHookOnEveryChange)
-{
+TEST(AddressList, ToggleMarkKeepsCountAndCallsHookOnEveryChange) {
     AddressList list;
     list.append(new AddressRecord);
     std::vector<bool> calls;
@@ -77,16 +73,14 @@ TEST(AddressList, ToggleMarkKeepsCountAndCallsHookOnEveryChange)
     EXPECT_EQ(calls, (std::vector<bool>{true, true, true, false}));
 }
 
-TEST(AddressList, ToggleMarkUsesLowSixteenBitsOfIndex)
-{
+TEST(AddressList, ToggleMarkUsesLowSixteenBitsOfIndex) {
     AddressList list;
     list.append(new AddressRecord);
     list.toggleMark(0x10001);
     EXPECT_EQ(list.at(1).marked, 1);
 }
 
-TEST(AddressList, InsertRemoveAndPutKeepOrderAndOwnership)
-{
+TEST(AddressList, InsertRemoveAndPutKeepOrderAndOwnership) {
     AddressList list;
     list.at(0).field(Name) = "B";
     auto* a = new AddressRecord;
@@ -114,8 +108,7 @@ TEST(AddressList, InsertRemoveAndPutKeepOrderAndOwnership)
     EXPECT_EQ(list.count(), 0);
 }
 
-TEST(FieldText, CutsAtCapacityAndAtZeroByte)
-{
+TEST(FieldText, CutsAtCapacityAndAtZeroByte) {
     FieldText t(std::string(150, 'x'));
     EXPECT_EQ(t.size(), FieldCapacity);
     t = std::string_view("ab\0cd", 5);
