@@ -2,6 +2,8 @@
 
 #include "core/CodePage.h"
 
+#include <QList>
+
 QString fromAnsi(std::string_view ansi)
 {
     QString text;
