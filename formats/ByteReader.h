@@ -1,0 +1,37 @@
+#pragma once
+
+#include "formats/FileStore.h"
+
+#include <array>
+
+// Reads a file one byte at a time through a buffer of its own, for formats that
+// are read character by character.
+class ByteReader {
+public:
+    static constexpr int End = -1;
+
+    explicit ByteReader(ByteSource& source) : source_(source) {}
+
+    // The next byte (0 to 255), or End.
+    int get() {
+        if (position_ == filled_ && !refill())
+            return End;
+        return static_cast<unsigned char>(buffer_[position_++]);
+    }
+    // The next byte without taking it, or End.
+    int peek() {
+        if (position_ == filled_ && !refill())
+            return End;
+        return static_cast<unsigned char>(buffer_[position_]);
+    }
+    // Back to the first byte of the file.
+    bool rewind();
+
+private:
+    bool refill();
+
+    ByteSource& source_;
+    std::array<char, 64 * 1024> buffer_{};
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+};

@@ -1,0 +1,86 @@
+#include "formats/DbfReader.h"
+
+#include "core/CodePage.h"
+#include "formats/DbfLayout.h"
+
+namespace {
+
+std::uint32_t littleEndian32(const unsigned char* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+std::uint16_t littleEndian16(const unsigned char* bytes) {
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+} // namespace
+
+DbfReader::DbfReader(const std::string& fileName, AddressList& list, FileReporter& reporter,
+                     FieldAssigner& assigner, FileStore& store)
+    : AddressFileReader(fileName, list, reporter, assigner, store) {}
+
+void DbfReader::readHeader() {
+    static_assert(sizeof(headerPrefix_) == dbf::HeaderPrefixSize);
+    if (file().read(reinterpret_cast<char*>(headerPrefix_.data()), headerPrefix_.size()) !=
+        headerPrefix_.size()) {
+        markFailed();
+        return;
+    }
+    const std::uint32_t declaredRecords = littleEndian32(&headerPrefix_[dbf::RecordCountOffset]);
+    const std::uint16_t headerLength = littleEndian16(&headerPrefix_[dbf::HeaderLengthOffset]);
+
+    // The header is checked before its lengths are trusted: the field count comes
+    // from the header length, and no more than MaxFields fields are held.
+    if (headerLength < dbf::HeaderSize) {
+        markFailed();
+        return;
+    }
+    const int fieldCount = (headerLength - dbf::HeaderSize) / dbf::DescriptorSize;
+    if (fieldCount > MaxFields || !file().seek(dbf::HeaderSize)) {
+        markFailed();
+        return;
+    }
+
+    std::size_t recordLength = 1; // the deletion flag
+    for (int i = 0; i < fieldCount; ++i) {
+        std::array<unsigned char, dbf::DescriptorSize> descriptor{};
+        if (file().read(reinterpret_cast<char*>(descriptor.data()), descriptor.size()) !=
+            descriptor.size()) {
+            markFailed();
+            return;
+        }
+        std::size_t nameLength = 0;
+        while (nameLength < dbf::DescriptorNameSize && descriptor[nameLength] != 0)
+            ++nameLength;
+        fieldNames_.emplace_back(reinterpret_cast<const char*>(descriptor.data()), nameLength);
+        fieldWidths_.push_back(descriptor[dbf::DescriptorWidthOffset]);
+        recordLength += fieldWidths_.back();
+    }
+    fieldValues_.assign(fieldNames_.size(), std::string());
+    recordBuffer_.resize(recordLength);
+
+    // Only whole records that are really there count, however many the header
+    // declares.
+    const std::uint64_t size = file().size();
+    const std::uint64_t present = size > headerLength ? (size - headerLength) / recordLength : 0;
+    recordCount_ = static_cast<std::int64_t>(std::min<std::uint64_t>(declaredRecords, present));
+    if (!file().seek(headerLength))
+        recordCount_ = 0;
+}
+
+bool DbfReader::readRecord() {
+    if (file().read(recordBuffer_.data(), recordBuffer_.size()) != recordBuffer_.size())
+        return false;
+    // The deletion flag is not looked at: a deleted record loads like any other.
+    std::size_t offset = 1;
+    for (std::size_t i = 0; i < fieldWidths_.size(); ++i) {
+        std::string_view value(recordBuffer_.data() + offset, fieldWidths_[i]);
+        offset += fieldWidths_[i];
+        // Leading spaces stay, so a right-aligned number keeps them.
+        const std::size_t end = value.find_last_not_of(static_cast<char>(dbf::Padding));
+        value = end == std::string_view::npos ? std::string_view() : value.substr(0, end + 1);
+        fieldValues_[i] = oemToAnsi(value);
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#include "formats/DbfWriter.h"
+
+#include "core/CodePage.h"
+#include "formats/DbfLayout.h"
+
+#include <ctime>
+
+namespace {
+
+void putLittleEndian(unsigned char* at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+constexpr std::size_t WrittenRecordLength = 1 + FieldLengthsTotal;
+static_assert(dbf::WrittenHeaderLength == dbf::HeaderSize + FieldCount * dbf::DescriptorSize + 1);
+
+} // namespace
+
+CalendarDate CalendarDate::today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+DbfWriter::DbfWriter(const std::string& fileName, const AddressList& list, FileReporter& reporter,
+                     FileStore& store)
+    : AddressFileWriter(fileName, list, reporter, store) {}
+
+void DbfWriter::writeHeader() {
+    static_assert(sizeof(header_) == dbf::HeaderSize);
+    header_.fill(0);
+    header_[0] = dbf::Version;
+    header_[1] = static_cast<unsigned char>(date_.year - dbf::YearBase);
+    header_[2] = static_cast<unsigned char>(date_.month);
+    header_[3] = static_cast<unsigned char>(date_.day);
+    putLittleEndian(&header_[dbf::RecordCountOffset], static_cast<std::uint32_t>(list().count()),
+                    4);
+    putLittleEndian(&header_[dbf::HeaderLengthOffset], dbf::WrittenHeaderLength, 2);
+    putLittleEndian(&header_[dbf::RecordLengthOffset], WrittenRecordLength, 2);
+
+    std::string bytes(reinterpret_cast<const char*>(header_.data()), header_.size());
+    for (int j = 0; j < FieldCount; ++j) {
+        std::array<char, dbf::DescriptorSize> descriptor{};
+        FieldNames[j].copy(descriptor.data(), dbf::DescriptorNameSize - 1);
+        descriptor[dbf::DescriptorTypeOffset] = static_cast<char>(dbf::CharacterType);
+        descriptor[dbf::DescriptorWidthOffset] = static_cast<char>(FieldLengths[j]);
+        bytes.append(descriptor.data(), descriptor.size());
+    }
+    bytes += static_cast<char>(dbf::HeaderEnd);
+    // The flag of the first record; each record ends with the flag of the next one.
+    bytes += static_cast<char>(dbf::RecordFlag);
+    write(bytes);
+}
+
+void DbfWriter::writeRecord(int) {
+    recordBuffer_.clear();
+    for (int j = 0; j < FieldCount; ++j) {
+        const std::size_t width = static_cast<std::size_t>(FieldLengths[j]);
+        std::string value = ansiToOem(fieldValues_[j].view().substr(0, width));
+        value.resize(width, static_cast<char>(dbf::Padding));
+        recordBuffer_ += value;
+    }
+    recordBuffer_ += static_cast<char>(dbf::RecordFlag);
+    write(recordBuffer_);
+}

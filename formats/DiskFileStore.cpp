@@ -1,0 +1,150 @@
+#include "formats/DiskFileStore.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t StreamBufferSize = 64 * 1024;
+
+class DiskSource : public ByteSource {
+public:
+    DiskSource(std::FILE* file, std::uint64_t size) : file_(file), size_(size) {
+        std::setvbuf(file_, nullptr, _IOFBF, StreamBufferSize);
+    }
+    ~DiskSource() override { std::fclose(file_); }
+
+    std::size_t read(char* buffer, std::size_t n) override {
+        return std::fread(buffer, 1, n, file_);
+    }
+    bool seek(std::uint64_t offset) override {
+        if (offset > static_cast<std::uint64_t>(LONG_MAX))
+            return false;
+        return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
+    }
+    std::uint64_t size() const override { return size_; }
+
+private:
+    std::FILE* file_;
+    std::uint64_t size_;
+};
+
+class DiskSink : public ByteSink {
+public:
+    DiskSink(std::FILE* file, std::string tempName, std::string finalName)
+        : file_(file), tempName_(std::move(tempName)), finalName_(std::move(finalName)) {
+        std::setvbuf(file_, nullptr, _IOFBF, StreamBufferSize);
+    }
+    ~DiskSink() override {
+        if (file_)
+            std::fclose(file_);
+        if (!committed_)
+            ::unlink(tempName_.c_str());
+    }
+
+    bool write(const char* data, std::size_t n) override {
+        if (failed_)
+            return false;
+        if (std::fwrite(data, 1, n, file_) != n)
+            failed_ = true;
+        return !failed_;
+    }
+
+    bool commit() override {
+        if (committed_ || !file_)
+            return committed_;
+        bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+        ok = (std::fclose(file_) == 0) && ok;
+        file_ = nullptr;
+        if (ok && std::rename(tempName_.c_str(), finalName_.c_str()) == 0)
+            committed_ = true;
+        return committed_;
+    }
+
+private:
+    std::FILE* file_;
+    std::string tempName_;
+    std::string finalName_;
+    bool failed_ = false;
+    bool committed_ = false;
+};
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+std::unique_ptr<ByteSource> DiskFileStore::openForReading(const std::string& name) {
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file)
+        return nullptr;
+    struct stat info {};
+    // A folder opens on this system but reads nothing; it is no file to load.
+    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return std::make_unique<DiskSource>(file, static_cast<std::uint64_t>(info.st_size));
+}
+
+std::unique_ptr<ByteSink> DiskFileStore::createForWriting(const std::string& name) {
+    if (name.empty() || name.back() == '/')
+        return nullptr;
+
+    // Saving through a link writes the file it points to, as writing in place would.
+    std::string target = name;
+    struct stat info {};
+    const bool exists = ::stat(name.c_str(), &info) == 0;
+    if (exists) {
+        if (!S_ISREG(info.st_mode))
+            return nullptr;
+        // The rename below would replace even a write-protected file; refuse as
+        // opening it for writing would.
+        if (::access(name.c_str(), W_OK) != 0)
+            return nullptr;
+        if (char* resolved = ::realpath(name.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+
+    std::string tempName = folderOf(target) + "/." + baseNameOf(target) + ".XXXXXX";
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0)
+        return nullptr;
+    const mode_t mode = exists ? (info.st_mode & 07777) : newFileMode();
+    std::FILE* file = ::fchmod(fd, mode) == 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        ::close(fd);
+        ::unlink(tempName.c_str());
+        return nullptr;
+    }
+    return std::make_unique<DiskSink>(file, std::move(tempName), std::move(target));
+}
+
+FileStore& diskFiles() {
+    static DiskFileStore store;
+    return store;
+}

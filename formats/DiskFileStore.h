@@ -1,0 +1,12 @@
+#pragma once
+
+#include "formats/FileStore.h"
+
+// Files on disk. A file is written under a temporary name in its own folder and
+// renamed over the old one only once it is complete and flushed, so a save that
+// fails half-way never destroys the file that was there.
+class DiskFileStore : public FileStore {
+public:
+    std::unique_ptr<ByteSource> openForReading(const std::string& name) override;
+    std::unique_ptr<ByteSink> createForWriting(const std::string& name) override;
+};
