@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/AddressList.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A search expression such as  Name="M*" AND NOT Ort="Berlin"  over the address list.
+//
+// The expression is not parsed into a tree: each evaluation rewrites a working copy,
+// first turning every comparison into a truth digit, then reducing the digits with
+// NOT, AND, OR and parentheses. The placement rules this implies (an operator at most
+// one character after the field name, the quote right after the operator, one
+// separating character around each keyword) are part of the language; the search
+// dialog builds texts that follow them. Text that breaks them makes no record match.
+class SearchExpression {
+public:
+    // The longest expression kept; longer texts are cut.
+    static constexpr int MaxTextLength = 200;
+    // Values and constants count only up to this many characters in a comparison.
+    static constexpr int CompareLength = 60;
+
+    // The records a search runs over; set by the caller before each search.
+    AddressList* list = nullptr;
+    // 1-based number of the first record a search examines.
+    std::int32_t startIndex = 1;
+    // "groß/klein egal": comparisons fold upper and lower case of the code page 1252
+    // letters on both sides.
+    bool ignoreCase = false;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+
+    // True when the record satisfies the expression. An empty or malformed
+    // expression matches nothing.
+    bool matches(const AddressRecord& record) const;
+
+    // Marks every matching record from startIndex to the end of the list and returns
+    // how many marks it newly set (for the caller to add to markedCount). Marks are
+    // never cleared here.
+    std::int32_t markMatches();
+
+    // The 1-based number of the first matching record from startIndex on, or 0.
+    std::int32_t findFirst() const;
+
+private:
+    std::string text_;
+};
+
+// The one search expression of the program; it keeps the last accepted expression
+// for the next search and search-next.
+extern SearchExpression theSearch;
+
+// Code page 1252 upper case of a letter (a-z and the accented letters); every other
+// character, ß included, stays as it is.
+unsigned char foldCase(unsigned char c);

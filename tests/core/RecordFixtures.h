@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/AddressList.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+// Builds a record from the fields a test cares about; all others stay empty.
+inline AddressRecord makeRecord(std::initializer_list<std::pair<Field, std::string_view>> values,
+                                std::uint8_t marked = 0) {
+    AddressRecord record;
+    for (const auto& [field, text] : values)
+        record.field(field) = text;
+    record.marked = marked;
+    return record;
+}
+
+// Replaces the list's records by copies of these, and sets markedCount to match.
+inline void fillList(AddressList& list, std::initializer_list<AddressRecord> records) {
+    list.clear();
+    list.markedCount = 0;
+    for (const AddressRecord& record : records) {
+        list.append(new AddressRecord(record));
+        list.markedCount += record.marked;
+    }
+}
