@@ -1,0 +1,79 @@
+#include "platform/MessageBox.h"
+
+#include "platform/AnsiText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <deque>
+
+namespace {
+
+std::deque<MessageBoxAnswer>& answers() {
+    static std::deque<MessageBoxAnswer> queue;
+    return queue;
+}
+
+QMessageBox::Icon iconOf(unsigned style) {
+    switch (style & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// The box is modal for the whole program either way; the active window stands in for
+// the owner so the box opens over it.
+QWidget* parentFor(Window* owner) {
+    return owner ? QApplication::activeWindow() : nullptr;
+}
+
+} // namespace
+
+int MessageBox(Window* owner, const char* text, const char* caption, unsigned style) {
+    if (!answers().empty()) {
+        const MessageBoxAnswer answer = std::move(answers().front());
+        answers().pop_front();
+        return answer(MessageBoxRequest{owner, text ? text : "", caption ? caption : "", style});
+    }
+    if (!qApp)
+        return 0;
+
+    QMessageBox box(parentFor(owner));
+    box.setWindowTitle(fromAnsi(caption ? caption : ""));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(fromAnsi(text ? text : ""));
+    box.setIcon(iconOf(style));
+    if ((style & MB_TYPEMASK) == MB_YESNO) {
+        QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? IDYES : IDNO;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return IDOK;
+}
+
+void answerNextMessageBox(MessageBoxAnswer answer) {
+    answers().push_back(std::move(answer));
+}
+
+int pendingMessageBoxAnswers() {
+    return static_cast<int>(answers().size());
+}
+
+void clearMessageBoxAnswers() {
+    answers().clear();
+}
