@@ -26,7 +26,8 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 // Texts are code page 1252; a line feed in the text starts a new line. Returns IDOK
-// for an OK box, IDYES or IDNO for a Yes/No box (Escape answers No).
+// for an OK box, IDYES or IDNO for a Yes/No box (Escape answers No). Other button
+// sets are not used by the program and show OK. Returns 0 without an application.
 int MessageBox(Window* owner, const char* text, const char* caption, unsigned style);
 
 // Test support: what a message box was asked to show.
