@@ -1,0 +1,25 @@
+#pragma once
+
+// An MDI child window, living in its frame's MDI client. WS_MAXIMIZE in its style
+// creates it maximized; its placement is in the MDI client's coordinates. With the
+// class style CS_NOCLOSE it has no Close command and the user cannot close it.
+
+#include "platform/Window.h"
+
+class MdiFrame;
+
+class MdiChild : public Window {
+public:
+    MdiChild(MdiFrame& frame, std::string_view title);
+    ~MdiChild() override;
+
+    MdiFrame& frame() const { return frame_; }
+    // Makes it the active child.
+    void activate();
+
+protected:
+    QWidget* createFrameWidget(QWidget* parentWidget) override;
+
+private:
+    MdiFrame& frame_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+// The MDI frame: a top-level window with a menu bar whose client area holds the MDI
+// client (the area the MDI children live in) beside the frame's own child windows
+// (tool bar, status bar). The frame's size handler places them; the MDI client
+// starts covering the whole client area.
+//
+// One popup of the menu is the window menu: the open children are listed at its end
+// and choosing one activates it. The frame handles the window commands itself:
+// cascade (24337), tile (24336) and arrange icons (24335).
+
+#include "platform/Window.h"
+
+class MdiChild;
+
+class MdiFrame : public Window {
+public:
+    MdiFrame(std::string_view title, std::unique_ptr<Menu> menu);
+    ~MdiFrame() override;
+
+    // The popup that lists the children; set it before the window is created.
+    void setWindowMenu(Menu* popup);
+    Menu* windowMenu() const { return windowMenu_; }
+
+    // The MDI client window, made by the frame's set-up.
+    Window* clientWindow() const { return client_.get(); }
+    const std::vector<MdiChild*>& mdiChildren() const { return mdiChildren_; }
+    MdiChild* activeChild() const;
+
+    void cascadeChildren();
+    void tileChildren();
+    void arrangeIcons();
+
+    // The base set-up makes the MDI client, then the child windows.
+    void setupWindow() override;
+    // Commands 24335, 24336, 24337 and the entries listing the children.
+    void onCommand(int id, int notifyCode) override;
+
+private:
+    friend class MdiChild;
+    void childCreated(MdiChild* child);
+    void childGone(MdiChild* child);
+
+    std::unique_ptr<Window> client_;
+    Menu* windowMenu_ = nullptr;
+    std::vector<MdiChild*> mdiChildren_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// Test support: drives windows with real input through the layer (mouse, keys,
+// scroll bar actions) and reads what they drew. Only tests use it; it lives in the
+// library dv_platform_testing.
+
+#include "platform/Geometry.h"
+#include "platform/Window.h"
+
+namespace testing_support {
+
+// Shows a top-level window (and waits until it is exposed) so that it gets input.
+void showAndWait(Window& window);
+// Runs pending events, queued messages and paints.
+void processEvents();
+
+// Mouse input at client coordinates; keys are MK_SHIFT and MK_CONTROL.
+void pressLeft(Window& window, int x, int y, unsigned keys = 0);
+void releaseLeft(Window& window, int x, int y, unsigned keys = 0);
+void clickLeft(Window& window, int x, int y, unsigned keys = 0);
+void doubleClickLeft(Window& window, int x, int y, unsigned keys = 0);
+void clickRight(Window& window, int x, int y, unsigned keys = 0);
+void moveMouse(Window& window, int x, int y, unsigned keys = 0);
+
+// A key press and release on the widget that has the focus in the window's top-level
+// window. Modifier flags FSHIFT, FCONTROL, FALT.
+void pressKey(Window& window, int virtualKey, unsigned modifierFlags = 0);
+// Types text (code page 1252) into the focused widget.
+void typeText(Window& window, std::string_view text);
+
+// Real mouse actions on a window's scroll bar (SB_VERT or SB_HORZ).
+enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, DragThumb };
+// DragThumb drags the thumb by `pixels` along the bar and releases it.
+void scroll(Window& window, int bar, ScrollAction action, int pixels = 0);
+
+// A pixel of the window's client image.
+ColorRef pixelAt(Window& window, int x, int y);
+
+// Chooses a menu item of the window's menu bar by command as the user would.
+bool chooseMenuItem(Window& window, int command);
+
+} // namespace testing_support
