@@ -1,0 +1,56 @@
+#include "core/ClipboardText.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+
+} // namespace
+
+std::string clipboardTextOf(const AddressRecord& record) {
+    std::string text;
+    for (const FieldText& field : record.fields) {
+        text += field.view();
+        text += LineEnd;
+    }
+    return text;
+}
+
+std::string clipboardTextOfMarked(const AddressList& list) {
+    std::string text;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.at(i).marked == 1)
+            text += clipboardTextOf(list.at(i));
+    }
+    return text;
+}
+
+std::vector<AddressRecord> recordsFromClipboardText(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<AddressRecord> records;
+    std::size_t p = 0;
+    bool foundLineEnd = true;
+    while (foundLineEnd) {
+        std::array<std::string_view, FieldCount> lines{};
+        int k = 0;
+        while (k < FieldCount) {
+            const std::size_t end = text.find(LineEnd, p);
+            if (end == std::string_view::npos) {
+                // The rest of the text is the last line; the text ends with it.
+                lines[static_cast<std::size_t>(k++)] = text.substr(p);
+                p = text.size();
+                foundLineEnd = false;
+                break;
+            }
+            lines[static_cast<std::size_t>(k++)] = text.substr(p, end - p);
+            p = end + LineEnd.size();
+        }
+        if (k < FieldCount)
+            break;
+        AddressRecord& record = records.emplace_back();
+        for (std::size_t j = 0; j < lines.size(); ++j)
+            record.fields[j] = lines[j].substr(0, static_cast<std::size_t>(FieldLengths[j]));
+    }
+    return records;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/AddressList.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+// The list side of the record commands (copy, cut, paste, new record, delete record,
+// clear marks). The windows call these, then redraw; each keeps markedCount equal to
+// the number of marked records, keeps at least one record in the list, and calls
+// updateMarkCommands when the marks changed.
+
+// The views' three record numbers that the commands read and bring back into range,
+// all 1-based.
+struct RecordNumbers {
+    std::int32_t topRecord = 1;         // the table view's first visible record
+    std::int32_t currentRecord = 1;     // the table view's current record
+    std::int32_t formCurrentRecord = 1; // the form view's record
+};
+
+// Lowers each number above count to count; smaller numbers stay.
+void clampRecordNumbers(RecordNumbers& numbers, int count);
+
+// Hands a text to the clipboard; false when it did not get there.
+using ClipboardWriter = std::function<bool(std::string_view text)>;
+
+// Puts the marked records' text on the clipboard. False when nothing is marked or the
+// clipboard did not take the text. Records and marks stay as they are.
+bool copyMarked(const AddressList& list, const ClipboardWriter& clipboard);
+
+// Copies the marked records and removes them, but only once their text is on the
+// clipboard: if it did not get there, nothing is removed, since the records would be
+// lost. Returns true when records were removed.
+bool cutMarked(AddressList& list, RecordNumbers& numbers, const ClipboardWriter& clipboard);
+
+// Inserts the records of a clipboard text, unmarked, in front of the current record,
+// which keeps its number: the first pasted record becomes current. Stops when the
+// list is full. Returns the number of records inserted.
+int pasteRecords(AddressList& list, const RecordNumbers& numbers, std::string_view text);
+
+// Inserts an empty record right below the current record, which stays current.
+// False when the list is full.
+bool newRecord(AddressList& list, const RecordNumbers& numbers);
+
+// Removes the current record without asking; the next record takes its number.
+void deleteRecord(AddressList& list, RecordNumbers& numbers);
+
+// Unmarks every record.
+void clearMarks(AddressList& list);
