@@ -1,0 +1,106 @@
+// Figures for a full list: marking by a search expression and sorting by three fields.
+#include "search/RecordSorter.h"
+#include "search/SearchExpression.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A full list of varied German-looking addresses, the same at every run.
+void fillFullList(AddressList& list) {
+    static const std::array<const char*, 12> names = {"M\xFCller",
+                                                      "Meier",
+                                                      "Schmidt",
+                                                      "Schneider",
+                                                      "Fischer",
+                                                      "Weber",
+                                                      "Meyer",
+                                                      "Wagner",
+                                                      "Becker",
+                                                      "Schulz",
+                                                      "Hoffmann",
+                                                      "Sch\xE4"
+                                                      "fer"};
+    static const std::array<const char*, 8> firstNames = {"Hans",  "Anna",  "J\xFCrgen", "Eva",
+                                                          "Klaus", "Maria", "Peter",     "Ute"};
+    static const std::array<const char*, 8> towns = {"Berlin",     "Bonn",  "K\xF6ln", "Hamburg",
+                                                     "M\xFCnchen", "Essen", "Kiel",    "Ulm"};
+    std::mt19937 random(4711);
+    list.clear();
+    list.markedCount = 0;
+    while (!list.isFull()) {
+        auto* record = new AddressRecord;
+        record->field(Name) =
+            std::string(names[random() % names.size()]) + std::to_string(random() % 100);
+        record->field(Vorname) = firstNames[random() % firstNames.size()];
+        record->field(Ort) = towns[random() % towns.size()];
+        record->field(PLZ) = std::to_string(10000 + random() % 90000);
+        record->field(Strasse) = "Hauptstra\xDF"
+                                 "e " +
+                                 std::to_string(random() % 200);
+        record->field(Land) = random() % 10 ? "Deutschland" : "\xD6sterreich";
+        list.append(record);
+    }
+}
+
+void clearAllMarks(AddressList& list) {
+    for (int i = 0; i < list.count(); ++i)
+        list.at(i).marked = 0;
+}
+
+void markMatchesFiveComparisons(benchmark::State& state, bool ignoreCase) {
+    AddressList list;
+    fillFullList(list);
+    SearchExpression search;
+    search.list = &list;
+    search.startIndex = 1;
+    search.ignoreCase = ignoreCase;
+    search.setText(R"(Name="M*" AND NOT Ort="Berlin" OR PLZ>="5" AND Vorname<>"Hans" )"
+                   R"(OR Land="?sterreich")");
+    std::int32_t marked = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearAllMarks(list);
+        state.ResumeTiming();
+        marked = search.markMatches();
+        benchmark::DoNotOptimize(marked);
+    }
+    state.counters["marked"] = marked;
+    state.SetItemsProcessed(state.iterations() * list.count());
+}
+
+void BM_MarkMatchesFiveComparisons(benchmark::State& state) {
+    markMatchesFiveComparisons(state, false);
+}
+BENCHMARK(BM_MarkMatchesFiveComparisons)->Unit(benchmark::kMillisecond);
+
+void BM_MarkMatchesFiveComparisonsIgnoringCase(benchmark::State& state) {
+    markMatchesFiveComparisons(state, true);
+}
+BENCHMARK(BM_MarkMatchesFiveComparisonsIgnoringCase)->Unit(benchmark::kMillisecond);
+
+void BM_SortByThreeFields(benchmark::State& state) {
+    AddressList list;
+    fillFullList(list);
+    std::vector<AddressRecord*> original;
+    for (int i = 0; i < list.count(); ++i)
+        original.push_back(&list.at(i));
+    const std::array<std::string, SortFieldCount> fields = {"Ort", "Name", "Vorname"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < list.count(); ++i)
+            list.putAt(i, original[static_cast<std::size_t>(i)]);
+        state.ResumeTiming();
+        sortRecords(list, fields, SortDirection::Ascending, SortSelection::AllRecords);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * list.count());
+}
+BENCHMARK(BM_SortByThreeFields)->Unit(benchmark::kMillisecond);
+
+} // namespace
