@@ -1,0 +1,176 @@
+#include "tests/formats/FormatTestSupport.h"
+
+#include "formats/AddressFiles.h"
+#include "tool/ToolCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace formats_test;
+
+struct ToolRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+ToolRun run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = tool::runTool(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+Fields person(const std::string& name, const std::string& firstName, const std::string& town) {
+    Fields f(FieldCount);
+    f[Name] = name;
+    f[Vorname] = firstName;
+    f[Ort] = town;
+    return f;
+}
+
+// Five people in a dBase file and the same in a text data file.
+class SearchAndSortTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fillList(list, {person("Meier", "Hans", "Bonn"), person("Abel", "Zora", "Berlin"),
+                        person("Maier", "Anna", "Berlin"), person("M\xFCller", "Eva", "Kiel"),
+                        person("Abel", "Anna", "Bonn")});
+        dbf = dir.file("adressen.dbf");
+        txt = dir.file("adressen.txt");
+        RecordingReporter reporter;
+        ASSERT_TRUE(makeWriter(FileKind::Dbase, dbf, list, reporter)->save());
+        ASSERT_TRUE(makeWriter(FileKind::Text, txt, list, reporter)->save());
+    }
+
+    std::vector<std::string> namesIn(const std::string& path, FileKind kind) {
+        AddressList loaded;
+        RecordingReporter reporter;
+        EXPECT_TRUE(makeReader(kind, path, loaded, reporter)->load()) << path;
+        std::vector<std::string> names;
+        for (int i = 0; i < loaded.count(); ++i)
+            names.push_back(loaded.at(i).field(Name).str() + "/" +
+                            loaded.at(i).field(Vorname).str());
+        return names;
+    }
+
+    TempDir dir;
+    AddressList list;
+    std::string dbf;
+    std::string txt;
+};
+
+TEST_F(SearchAndSortTool, SearchPrintsTheNumbersOfMatchingRecords) {
+    const struct {
+        std::vector<std::string> options;
+        std::string expression;
+        std::string out;
+    } cases[] = {
+        {{}, R"(Name="M*")", "1\n3\n4\n"},
+        {{}, R"(Name="M*" AND NOT Ort="Berlin")", "1\n4\n"},
+        {{"--start", "2"}, R"(Name="M*")", "3\n4\n"},
+        {{"--start", "9"}, R"(Name="M*")", ""},
+        {{}, "Name=\"M\xC3\xBC*\"", "4\n"}, // UTF-8 on the command line
+        {{}, R"(Name="m*")", ""},
+        {{"--ignore-case"}, R"(Name="m*")", "1\n3\n4\n"},
+        {{"--ignore-case"}, "Name=\"M\xC3\x9CLLER\"", "4\n"},
+        {{"--first"}, R"(Name="M*")", "1\n"},
+        {{"--first", "--start", "2"}, R"(Name="M*")", "3\n"},
+        {{"--start", "4", "--first"}, R"(Ort="B*")", "5\n"},
+        {{}, "", ""},
+    };
+    for (const std::string& file : {dbf, txt}) {
+        for (const auto& c : cases) {
+            std::vector<std::string> args = {"search"};
+            args.insert(args.end(), c.options.begin(), c.options.end());
+            args.push_back(c.expression);
+            args.push_back(file);
+            const ToolRun r = run(args);
+            EXPECT_EQ(r.code, tool::ExitOk) << c.expression << " " << r.err;
+            EXPECT_EQ(r.out, c.out) << c.expression << " in " << file;
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
+TEST_F(SearchAndSortTool, SearchFirstThatFindsNothingFailsWithTheMessage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"search", "--first", R"(Name="X*")", dbf},
+          std::vector<std::string>{"search", "--first", "--start", "5", R"(Name="M*")", dbf},
+          std::vector<std::string>{"search", "--first", "--start", "6", R"(Name="*")", dbf}}) {
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.code, tool::ExitFileError);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "keinen Satz gefunden !\n");
+    }
+}
+
+TEST_F(SearchAndSortTool, SortWritesTheRecordsInKeyOrder) {
+    const struct {
+        std::vector<std::string> options;
+        std::string out;
+        FileKind kind;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{"--by", "Name,Vorname"},
+         "sortiert.txt",
+         FileKind::Text,
+         {"Abel/Anna", "Abel/Zora", "Maier/Anna", "Meier/Hans", "M\xFCller/Eva"}},
+        {{"--by", "Name,Vorname", "--descending"},
+         "sortiert.dbf",
+         FileKind::Dbase,
+         {"M\xFCller/Eva", "Meier/Hans", "Maier/Anna", "Abel/Zora", "Abel/Anna"}},
+        // Equal keys come out in reverse order.
+        {{"--by", "Ort"},
+         "nach-ort.dbf",
+         FileKind::Dbase,
+         {"Maier/Anna", "Abel/Zora", "Abel/Anna", "Meier/Hans", "M\xFCller/Eva"}},
+        {{"--by", "Ort,Name,Vorname"},
+         "drei.dbf",
+         FileKind::Dbase,
+         {"Abel/Zora", "Maier/Anna", "Abel/Anna", "Meier/Hans", "M\xFCller/Eva"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"sort"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(dbf);
+        args.push_back(dir.file(c.out));
+        const ToolRun r = run(args);
+        ASSERT_EQ(r.code, tool::ExitOk) << r.err;
+        EXPECT_EQ(namesIn(dir.file(c.out), c.kind), c.names) << c.out;
+    }
+}
+
+TEST_F(SearchAndSortTool, WrongUsageAndUnreadableFiles) {
+    const struct {
+        std::vector<std::string> args;
+        int code;
+    } cases[] = {
+        {{"search", R"(Name="M*")"}, tool::ExitUsage},
+        {{"search", "--start", "0", R"(Name="M*")", dbf}, tool::ExitUsage},
+        {{"search", "--start", "2x", R"(Name="M*")", dbf}, tool::ExitUsage},
+        {{"search", R"(Name="M*")", dbf, "--start"}, tool::ExitUsage},
+        {{"search", "--all", R"(Name="M*")", dbf}, tool::ExitUsage},
+        {{"search", R"(Name="M*")", dir.file("adressen.rtf")}, tool::ExitUsage},
+        {{"search", R"(Name="M*")", dir.file("fehlt.dbf")}, tool::ExitFileError},
+        {{"sort", dbf, dir.file("aus.dbf")}, tool::ExitUsage},
+        {{"sort", "--by", "Nachname", dbf, dir.file("aus.dbf")}, tool::ExitUsage},
+        {{"sort", "--by", "Name,,Ort", dbf, dir.file("aus.dbf")}, tool::ExitUsage},
+        {{"sort", "--by", "Name,Vorname,Ort,PLZ", dbf, dir.file("aus.dbf")}, tool::ExitUsage},
+        {{"sort", "--by", "Name", dbf, dir.file("aus.doc")}, tool::ExitUsage},
+        {{"sort", "--by", "Name", dbf}, tool::ExitUsage},
+        {{"sort", "--by", "Name", dir.file("fehlt.txt"), dir.file("aus.dbf")}, tool::ExitFileError},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err, "");
+    }
+    // Nothing was written by the failed sorts.
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"adressen.dbf", "adressen.txt"}));
+}
+
+} // namespace
