@@ -80,7 +80,10 @@ bool DbfReader::readRecord() {
         // Leading spaces stay, so a right-aligned number keeps them.
         const std::size_t end = value.find_last_not_of(static_cast<char>(dbf::Padding));
         value = end == std::string_view::npos ? std::string_view() : value.substr(0, end + 1);
-        fieldValues_[i] = oemToAnsi(value);
+        std::string& target = fieldValues_[i]; // keeps its room from record to record
+        target.assign(value);
+        for (char& c : target)
+            c = oemToAnsi(c);
     }
     return true;
 }

@@ -35,7 +35,7 @@ bool TextFileReader::readRecord() {
     // Values past the last field are dropped; fields past the last value stay empty.
     for (std::size_t i = 0; i < fieldValues_.size(); ++i) {
         if (i < lineValues_.size())
-            fieldValues_[i] = std::move(lineValues_[i]);
+            fieldValues_[i].swap(lineValues_[i]);
         else
             fieldValues_[i].clear();
     }
@@ -49,9 +49,13 @@ bool TextFileReader::readLine(std::vector<std::string>& values) {
     if (c == ByteReader::End)
         return false;
 
-    values.clear();
-    std::string value;
+    // The value strings are reused from line to line, keeping their room.
+    std::size_t count = 0;
     for (;;) {
+        if (count == values.size())
+            values.emplace_back();
+        std::string& value = values[count++];
+        value.clear();
         if (c == Quote) {
             // A quoted value runs to the quote that is not doubled.
             for (c = in.get(); c != ByteReader::End; c = in.get()) {
@@ -70,12 +74,11 @@ bool TextFileReader::readLine(std::vector<std::string>& values) {
             value += static_cast<char>(c);
             c = in.get();
         }
-        values.push_back(std::move(value));
-        value.clear();
         if (c != Separator)
             break;
         c = in.get();
     }
+    values.resize(count);
     // CR LF ends a line; so do CR or LF alone, which takes nothing from the next line.
     if (c == CarriageReturn && in.peek() == LineFeed)
         in.get();

@@ -1,0 +1,115 @@
+// Loading and saving a full list (16,380 records) as dBase table and as text data
+// file, through the real files in a temporary folder.
+#include "formats/AddressFiles.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class SilentReporter : public FileReporter {
+public:
+    void report(std::string_view, std::string_view) override { ++reports; }
+    int reports = 0;
+};
+
+// A full list with realistic values, umlauts and some fields at full length.
+void fillFullList(AddressList& list) {
+    list.clear();
+    for (int i = 0; i < AddressList::MaxRecords; ++i) {
+        auto* r = new AddressRecord;
+        r->field(Anrede) = i % 2 ? "Herr" : "Frau";
+        r->field(Name) = "M\xFCller-" + std::to_string(i);
+        r->field(Vorname) = "J\xF6rg";
+        r->field(Firma) = i % 3 ? ""
+                                : "Gro\xDF"
+                                  "b\xE4"
+                                  "ckerei Sch\xF6n GmbH & Co. KG";
+        r->field(Strasse) = "Hauptstra\xDF"
+                            "e " +
+                            std::to_string(i % 200);
+        r->field(PLZ) = std::to_string(10000 + i % 89999);
+        r->field(Ort) = "K\xF6ln";
+        r->field(Land) = "Deutschland";
+        r->field(Vorwahl) = "0221";
+        r->field(Telefon) = std::to_string(1000000 + i);
+        r->field(Bank) = "Sparkasse K\xF6lnBonn";
+        r->field(BLZ) = "37050198";
+        r->field(KontoNr) = std::to_string(100000000 + i);
+        r->field(EMail) = "joerg.mueller" + std::to_string(i) + "@example.de";
+        r->field(Bemerkung) = std::string(i % 5 ? 20 : 100, 'b');
+        r->field(Info) = "c:\\adressen\\info" + std::to_string(i) + ".txt";
+        list.append(r);
+    }
+}
+
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dv-bench-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : ".";
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+void saveFull(benchmark::State& state, FileKind kind, const char* name) {
+    Folder folder;
+    AddressList list;
+    fillFullList(list);
+    SilentReporter reporter;
+    const std::string path = folder.file(name);
+    for (auto _ : state) {
+        auto writer = makeWriter(kind, path, list, reporter);
+        benchmark::DoNotOptimize(writer->save());
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    if (reporter.reports)
+        state.SkipWithError("save failed");
+}
+
+void loadFull(benchmark::State& state, FileKind kind, const char* name) {
+    Folder folder;
+    const std::string path = folder.file(name);
+    SilentReporter reporter;
+    {
+        AddressList list;
+        fillFullList(list);
+        makeWriter(kind, path, list, reporter)->save();
+    }
+    AddressList target;
+    for (auto _ : state) {
+        auto reader = makeReader(kind, path, target, reporter);
+        benchmark::DoNotOptimize(reader->load());
+    }
+    if (reporter.reports || target.count() != AddressList::MaxRecords)
+        state.SkipWithError("load failed");
+}
+
+void BM_SaveDbase(benchmark::State& state) {
+    saveFull(state, FileKind::Dbase, "adr.dbf");
+}
+void BM_LoadDbase(benchmark::State& state) {
+    loadFull(state, FileKind::Dbase, "adr.dbf");
+}
+void BM_SaveText(benchmark::State& state) {
+    saveFull(state, FileKind::Text, "adr.txt");
+}
+void BM_LoadText(benchmark::State& state) {
+    loadFull(state, FileKind::Text, "adr.txt");
+}
+
+BENCHMARK(BM_SaveDbase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDbase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond);
+
+} // namespace
