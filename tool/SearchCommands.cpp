@@ -2,9 +2,9 @@
 
 #include "core/AddressList.h"
 #include "core/CodePage.h"
-#include "formats/AddressFiles.h"
 #include "search/RecordSorter.h"
 #include "search/SearchExpression.h"
+#include "tool/ToolFiles.h"
 
 #include <charconv>
 #include <optional>
@@ -16,64 +16,6 @@ namespace {
 
 // The program's message when a search for the next record finds none.
 constexpr std::string_view NothingFoundMessage = "keinen Satz gefunden !";
-
-// Prints what the program would show in a message box as one line on standard
-// error, naming the file.
-class LineReporter : public FileReporter {
-public:
-    LineReporter(std::ostream& err, const std::string& fileName) : err_(err), fileName_(fileName) {}
-
-    void report(std::string_view message, std::string_view) override {
-        std::string line = ansiToUtf8(message);
-        for (char& c : line) {
-            if (c == '\n' || c == '\r' || c == '\t')
-                c = ' ';
-        }
-        err_ << "divavuro-tool: " << fileName_ << ": " << line << '\n';
-        reported_ = true;
-    }
-    bool reported() const { return reported_; }
-
-private:
-    std::ostream& err_;
-    const std::string& fileName_;
-    bool reported_ = false;
-};
-
-enum class Access { Reading, Writing };
-
-std::optional<FileKind> kindOf(const std::string& fileName, Access access) {
-    const std::size_t dot = fileName.rfind('.');
-    if (dot == std::string::npos)
-        return std::nullopt;
-    const std::string extension = upperCasedExtension(fileName.substr(dot));
-    if (extension == ".DBF")
-        return FileKind::Dbase;
-    if (extension == ".TXT")
-        return FileKind::Text;
-    if (extension == ".RTF" && access == Access::Writing)
-        return FileKind::Rtf;
-    return std::nullopt;
-}
-
-int usageError(std::ostream& err, std::string_view text) {
-    err << "divavuro-tool: " << text << " (siehe --help)\n";
-    return ExitUsage;
-}
-
-// Loads an address file named on the command line; the exit code, ExitOk when loaded.
-int loadList(const std::string& fileName, AddressList& list, std::ostream& err) {
-    const std::optional<FileKind> kind = kindOf(fileName, Access::Reading);
-    if (!kind)
-        return usageError(err, fileName + ": lesbar sind .dbf und .txt");
-    LineReporter reporter(err, fileName);
-    auto reader = makeReader(*kind, fileName, list, reporter);
-    if (!reader->failed() && reader->load())
-        return ExitOk;
-    if (!reporter.reported())
-        err << "divavuro-tool: " << fileName << ": keine lesbare Adressdatei oder ohne Adressen\n";
-    return ExitFileError;
-}
 
 std::optional<std::int32_t> recordNumber(const std::string& text) {
     std::int32_t value = 0;
@@ -196,11 +138,7 @@ int sortCommand(const std::vector<std::string>& args, std::ostream&, std::ostrea
         return code;
     sortRecords(list, *fields, direction, SortSelection::AllRecords);
 
-    LineReporter reporter(err, outName);
-    auto writer = makeWriter(*outKind, outName, list, reporter);
-    if (writer->failed() || !writer->save())
-        return ExitFileError;
-    return ExitOk;
+    return saveList(outName, *outKind, list, err);
 }
 
 } // namespace tool

@@ -25,8 +25,7 @@ constexpr const char* Usage =
 
 } // namespace
 
-int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
-{
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << Usage;
         return ExitUsage;
