@@ -1,0 +1,5 @@
+// The address book's dialog templates.
+
+#include "resources/divavuro/DivavuroResources.h"
+
+void registerDivavuroDialogs() {}

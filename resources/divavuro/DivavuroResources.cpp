@@ -1,0 +1,7 @@
+#include "resources/divavuro/DivavuroResources.h"
+
+void registerDivavuroResources() {
+    registerStringTable(statusTextsResource());
+    registerDivavuroBitmaps();
+    registerDivavuroDialogs();
+}
