@@ -15,6 +15,10 @@
 class Window;
 struct ApplicationImpl;
 
+// Starts the platform with the program's command line; the application object does
+// it itself (without arguments) when the program has not.
+void startPlatform(int argc, char** argv);
+
 class Application {
 public:
     explicit Application(std::string_view name, int showCommand = SW_SHOWNORMAL);

@@ -11,6 +11,7 @@ inline constexpr unsigned WM_NULL = 0x0000;
 inline constexpr unsigned WM_SIZE = 0x0005;
 inline constexpr unsigned WM_SETFOCUS = 0x0007;
 inline constexpr unsigned WM_KILLFOCUS = 0x0008;
+inline constexpr unsigned WM_ENABLE = 0x000A;
 inline constexpr unsigned WM_PAINT = 0x000F;
 inline constexpr unsigned WM_CLOSE = 0x0010;
 inline constexpr unsigned WM_DRAWITEM = 0x002B;

@@ -24,6 +24,7 @@ public:
 
     // The MDI client window, made by the frame's set-up.
     Window* clientWindow() const { return client_.get(); }
+    // The MDI children constructed for this frame.
     const std::vector<MdiChild*>& mdiChildren() const { return mdiChildren_; }
     MdiChild* activeChild() const;
 
@@ -33,6 +34,10 @@ public:
 
     // The base set-up makes the MDI client, then the child windows.
     void setupWindow() override;
+    // The base makes the MDI client cover the client area.
+    void onSize(int sizeType, int width, int height) override;
+    // Every open child must agree.
+    bool canClose() override;
     // Commands 24335, 24336, 24337 and the entries listing the children.
     void onCommand(int id, int notifyCode) override;
 
@@ -40,8 +45,14 @@ private:
     friend class MdiChild;
     void childCreated(MdiChild* child);
     void childGone(MdiChild* child);
+    // Lists the open children at the end of the window menu.
+    void updateWindowMenu();
+    // The children whose windows exist, in the order they were made.
+    std::vector<MdiChild*> openChildren() const;
+    QWidget* mdiArea() const;
 
     std::unique_ptr<Window> client_;
     Menu* windowMenu_ = nullptr;
+    int windowMenuBaseCount_ = 0;
     std::vector<MdiChild*> mdiChildren_;
 };

@@ -19,6 +19,8 @@ public:
     void onLButtonDblClk(int x, int y, unsigned keys) override;
     void onLButtonUp(int x, int y, unsigned keys) override;
     void onMouseMove(int x, int y, unsigned keys) override;
+    void onEnable(bool enabled) override;
+    std::string className() const override { return "OwnerDrawButton"; }
 
 protected:
     // Asks the parent to draw the button with the action into dc.

@@ -150,6 +150,8 @@ public:
     virtual bool onDrawItem(int id, DrawItem& item);
     virtual void onSetFocus();
     virtual void onKillFocus();
+    // The window was enabled or disabled.
+    virtual void onEnable(bool enabled);
     // A system menu command (SC_...); the base carries it out.
     virtual void onSysCommand(unsigned command);
     // WM_CLOSE: the base destroys the window when canClose() agrees (the main window

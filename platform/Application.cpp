@@ -1,0 +1,103 @@
+#include "platform/Application.h"
+
+#include "platform/AnsiText.h"
+#include "platform/InputFilter.h"
+#include "platform/Translations.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+Application* theApplication = nullptr;
+
+// QApplication keeps references to the count and the strings.
+int storedArgc = 1;
+char programName[] = "program";
+char* defaultArgv[] = {programName, nullptr};
+
+} // namespace
+
+struct ApplicationImpl : QObject {
+    int exitCode = 0;
+};
+
+void startPlatform(int argc, char** argv) {
+    if (QCoreApplication::instance())
+        return;
+    static int count = argc;
+    new QApplication(count, argv);
+    ensureInputFilter();
+}
+
+Application::Application(std::string_view name, int showCommand)
+    : name_(name), showCommand_(showCommand), impl_(std::make_unique<ApplicationImpl>()) {
+    if (!QCoreApplication::instance())
+        new QApplication(storedArgc, defaultArgv);
+    ensureInputFilter();
+    installGermanTranslations();
+    theApplication = this;
+}
+
+Application::~Application() {
+    mainWindow_.reset();
+    if (theApplication == this)
+        theApplication = nullptr;
+}
+
+Application* Application::instance() {
+    return theApplication;
+}
+
+std::vector<std::string> Application::arguments() {
+    std::vector<std::string> result;
+    const QStringList list = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < list.size(); ++i)
+        result.push_back(toFileName(list[i]));
+    return result;
+}
+
+void Application::initMainWindow() {}
+
+void Application::initInstance() {
+    initMainWindow();
+    if (!mainWindow_)
+        return;
+    mainWindow_->create();
+    // Set-up may have changed the show command (a stored placement).
+    if (mainWindow_)
+        mainWindow_->showWindow(showCommand_);
+}
+
+int Application::run() {
+    impl_->exitCode = 0;
+    initInstance();
+    if (!mainWindow_)
+        return 1;
+    const int code = QApplication::exec();
+    mainWindow_.reset();
+    return code != 0 ? code : impl_->exitCode;
+}
+
+void Application::quit(int exitCode) {
+    impl_->exitCode = exitCode;
+    QCoreApplication::exit(exitCode);
+}
+
+void Application::setMainWindow(std::unique_ptr<Window> window) {
+    mainWindow_ = std::move(window);
+}
+
+void Application::mainWindowClosed() {
+    // The window may be in the middle of handling the event that closed it; it goes
+    // once that is done.
+    QTimer::singleShot(0, impl_.get(), [this] {
+        mainWindow_.reset();
+        quit(0);
+    });
+}
+
+void Application::setAccelerators(AcceleratorTable table) {
+    accelerators_ = table;
+}

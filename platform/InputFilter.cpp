@@ -1,0 +1,270 @@
+#include "platform/InputFilter.h"
+
+#include "platform/Accelerators.h"
+#include "platform/Application.h"
+#include "platform/Codes.h"
+#include "platform/Window.h"
+#include "platform/WindowImpl.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <map>
+
+namespace {
+
+struct Tracked {
+    Qt::KeyboardModifiers modifiers;
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool altGr = false;
+    Qt::MouseButtons buttons;
+    QPoint pointer{-1, -1};
+    bool pointerKnown = false;
+};
+
+Tracked& tracked() {
+    static Tracked state;
+    return state;
+}
+
+const std::map<int, int>& qtToVirtual() {
+    static const std::map<int, int> table{
+        {Qt::Key_Backspace, VK_BACK},    {Qt::Key_Tab, VK_TAB},
+        {Qt::Key_Backtab, VK_TAB},       {Qt::Key_Clear, VK_CLEAR},
+        {Qt::Key_Return, VK_RETURN},     {Qt::Key_Enter, VK_RETURN},
+        {Qt::Key_Shift, VK_SHIFT},       {Qt::Key_Control, VK_CONTROL},
+        {Qt::Key_Alt, VK_MENU},          {Qt::Key_AltGr, VK_MENU},
+        {Qt::Key_Pause, VK_PAUSE},       {Qt::Key_CapsLock, VK_CAPITAL},
+        {Qt::Key_Escape, VK_ESCAPE},     {Qt::Key_Space, VK_SPACE},
+        {Qt::Key_PageUp, VK_PRIOR},      {Qt::Key_PageDown, VK_NEXT},
+        {Qt::Key_End, VK_END},           {Qt::Key_Home, VK_HOME},
+        {Qt::Key_Left, VK_LEFT},         {Qt::Key_Up, VK_UP},
+        {Qt::Key_Right, VK_RIGHT},       {Qt::Key_Down, VK_DOWN},
+        {Qt::Key_Select, VK_SELECT},     {Qt::Key_Print, VK_SNAPSHOT},
+        {Qt::Key_Execute, VK_EXECUTE},   {Qt::Key_Insert, VK_INSERT},
+        {Qt::Key_Delete, VK_DELETE},     {Qt::Key_Help, VK_HELP},
+        {Qt::Key_NumLock, VK_NUMLOCK},   {Qt::Key_ScrollLock, VK_SCROLL},
+        {Qt::Key_Asterisk, VK_MULTIPLY}, {Qt::Key_Plus, VK_OEM_PLUS},
+        {Qt::Key_Comma, VK_OEM_COMMA},   {Qt::Key_Minus, VK_OEM_MINUS},
+        {Qt::Key_Period, VK_OEM_PERIOD}, {Qt::Key_NumberSign, VK_OEM_2},
+        {Qt::Key_Udiaeresis, VK_OEM_1},  {Qt::Key_Odiaeresis, VK_OEM_3},
+        {Qt::Key_Adiaeresis, VK_OEM_7},  {Qt::Key_ssharp, VK_OEM_4},
+        {Qt::Key_AsciiCircum, VK_OEM_5}, {Qt::Key_Dead_Circumflex, VK_OEM_5},
+        {Qt::Key_Dead_Acute, VK_OEM_6},  {Qt::Key_Less, VK_OEM_102},
+        {Qt::Key_Greater, VK_OEM_102},
+    };
+    return table;
+}
+
+bool isEditWidget(QWidget* widget) {
+    if (!widget)
+        return false;
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) ||
+        qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget))
+        return true;
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->isEditable();
+    // The viewport of a text edit has the focus in some cases.
+    return widget->parentWidget() && (qobject_cast<QTextEdit*>(widget->parentWidget()) ||
+                                      qobject_cast<QPlainTextEdit*>(widget->parentWidget()));
+}
+
+// The top-level Window a widget belongs to.
+Window* topLevelWindowOf(QWidget* widget) {
+    return Window::fromWidget(widget->window());
+}
+
+class InputFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return keyEvent(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            Tracked& t = tracked();
+            t.buttons = mouse->buttons();
+            setModifiers(mouse->modifiers());
+            t.pointer = mouse->globalPosition().toPoint();
+            t.pointerKnown = true;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void setModifiers(Qt::KeyboardModifiers modifiers) {
+        Tracked& t = tracked();
+        t.modifiers = modifiers;
+        t.shift = modifiers & Qt::ShiftModifier;
+        t.control = modifiers & Qt::ControlModifier;
+        t.alt = modifiers & Qt::AltModifier;
+    }
+
+    bool keyEvent(QObject* watched, QKeyEvent* event) {
+        Tracked& t = tracked();
+        const bool press = event->type() == QEvent::KeyPress;
+        setModifiers(event->modifiers());
+        // A modifier key's own event may or may not carry its modifier yet.
+        switch (event->key()) {
+        case Qt::Key_Shift:
+            t.shift = press;
+            break;
+        case Qt::Key_Control:
+            t.control = press;
+            break;
+        case Qt::Key_Alt:
+            t.alt = press;
+            break;
+        case Qt::Key_AltGr:
+            t.altGr = press;
+            break;
+        default:
+            break;
+        }
+        if (!press)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+
+        const int vk = virtualKeyFromQt(event->key(), event->modifiers());
+        unsigned flags = modifierFlags(event->modifiers());
+        // AltGr is Ctrl+Alt to the programs, as on the keyboards they were made for.
+        if (t.altGr)
+            flags |= FCONTROL | FALT;
+
+        if (vk == VK_SPACE && flags == FALT) {
+            if (Window* top = topLevelWindowOf(widget); top && top->impl().hasOwnSystemMenu()) {
+                const QWidget* outer = top->frameWidget();
+                top->impl().showSystemMenu(outer->mapToGlobal(QPoint(0, 0)));
+                return true;
+            }
+        }
+        return translateAccelerator(widget, vk, flags);
+    }
+
+    bool translateAccelerator(QWidget* widget, int vk, unsigned flags) {
+        Application* app = Application::instance();
+        if (!app || !app->mainWindow() || app->accelerators().empty() || vk == 0)
+            return false;
+        // Modal dialogs and open menus keep their keys.
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return false;
+        Window* main = app->mainWindow();
+        const QWidget* mainWidget = main->frameWidget();
+        if (!mainWidget || widget->window() != mainWidget->window())
+            return false;
+        const int command = findAccelerator(app->accelerators(), vk, flags);
+        if (command == 0)
+            return false;
+        if (isEditWidget(QApplication::focusWidget()) && isEditControlKey(vk, flags))
+            return false;
+        main->sendMessage(WM_COMMAND, static_cast<WParam>(command), makeLParam(0, 1));
+        return true;
+    }
+};
+
+} // namespace
+
+void ensureInputFilter() {
+    static InputFilter* filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new InputFilter;
+    filter->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return VK_F1 + (qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return (modifiers & Qt::KeypadModifier) ? VK_NUMPAD0 + (qtKey - Qt::Key_0) : qtKey;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return qtKey;
+    if (modifiers & Qt::KeypadModifier) {
+        switch (qtKey) {
+        case Qt::Key_Asterisk:
+            return VK_MULTIPLY;
+        case Qt::Key_Plus:
+            return VK_ADD;
+        case Qt::Key_Minus:
+            return VK_SUBTRACT;
+        case Qt::Key_Slash:
+            return VK_DIVIDE;
+        case Qt::Key_Comma:
+        case Qt::Key_Period:
+            return VK_DECIMAL;
+        default:
+            break;
+        }
+    }
+    const auto& table = qtToVirtual();
+    auto it = table.find(qtKey);
+    return it == table.end() ? 0 : it->second;
+}
+
+int qtKeyFromVirtualKey(int virtualKey) {
+    if (virtualKey >= VK_F1 && virtualKey <= VK_F24)
+        return Qt::Key_F1 + (virtualKey - VK_F1);
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        return virtualKey;
+    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
+        return Qt::Key_0 + (virtualKey - VK_NUMPAD0);
+    for (const auto& [qt, vk] : qtToVirtual())
+        if (vk == virtualKey && qt != Qt::Key_Enter && qt != Qt::Key_Backtab && qt != Qt::Key_AltGr)
+            return qt;
+    return 0;
+}
+
+unsigned modifierFlags(Qt::KeyboardModifiers modifiers) {
+    unsigned flags = 0;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= FSHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= FCONTROL;
+    if (modifiers & Qt::AltModifier)
+        flags |= FALT;
+    return flags;
+}
+
+bool trackedKeyDown(int virtualKey) {
+    const Tracked& t = tracked();
+    switch (virtualKey) {
+    case VK_SHIFT:
+        return t.shift;
+    case VK_CONTROL:
+        return t.control || t.altGr;
+    case VK_MENU:
+        return t.alt || t.altGr;
+    case VK_LBUTTON:
+        return t.buttons & Qt::LeftButton;
+    case VK_RBUTTON:
+        return t.buttons & Qt::RightButton;
+    case VK_MBUTTON:
+        return t.buttons & Qt::MiddleButton;
+    default:
+        return false;
+    }
+}
+
+QPoint trackedPointerPosition() {
+    const Tracked& t = tracked();
+    return t.pointerKnown ? t.pointer : QCursor::pos();
+}

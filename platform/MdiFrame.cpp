@@ -1,0 +1,199 @@
+#include "platform/MdiFrame.h"
+
+#include "platform/AnsiText.h"
+#include "platform/MdiChild.h"
+#include "platform/Menu.h"
+#include "platform/MenuView.h"
+#include "platform/WindowImpl.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The MDI client: the area the children live in, placed by the frame.
+class MdiClientWindow : public Window {
+public:
+    explicit MdiClientWindow(Window* frame) : Window(frame) {
+        attr.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+    }
+    std::string className() const override { return "MDIClient"; }
+
+protected:
+    QWidget* createFrameWidget(QWidget* parentWidget) override {
+        auto* area = new QMdiArea(parentWidget);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return area;
+    }
+};
+
+QMdiArea* areaOf(const Window* client) {
+    return client ? qobject_cast<QMdiArea*>(client->frameWidget()) : nullptr;
+}
+
+} // namespace
+
+MdiFrame::MdiFrame(std::string_view title, std::unique_ptr<Menu> menu) : Window(nullptr, title) {
+    attr.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    if (menu)
+        setMenu(std::move(menu));
+}
+
+MdiFrame::~MdiFrame() {
+    if (windowMenu_)
+        windowMenu_->view().beforeShow = nullptr;
+}
+
+void MdiFrame::setWindowMenu(Menu* popup) {
+    if (windowMenu_)
+        windowMenu_->view().beforeShow = nullptr;
+    windowMenu_ = popup;
+    windowMenuBaseCount_ = popup ? popup->itemCount() : 0;
+    if (popup)
+        popup->view().beforeShow = [this] { updateWindowMenu(); };
+    updateWindowMenu();
+}
+
+void MdiFrame::updateWindowMenu() {
+    if (!windowMenu_)
+        return;
+    while (windowMenu_->itemCount() > windowMenuBaseCount_)
+        windowMenu_->deleteItem(windowMenu_->itemCount() - 1, MF_BYPOSITION);
+    const std::vector<MdiChild*> open = openChildren();
+    if (open.empty())
+        return;
+    windowMenu_->appendItem(MF_SEPARATOR, 0, "");
+    const MdiChild* active = activeChild();
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const std::string text = "&" + std::to_string(i + 1) + " " + open[i]->getText();
+        windowMenu_->appendItem(open[i] == active ? MF_CHECKED : MF_ENABLED,
+                                MdiFirstChildCommand + static_cast<int>(i), text);
+    }
+}
+
+std::vector<MdiChild*> MdiFrame::openChildren() const {
+    std::vector<MdiChild*> open;
+    QMdiArea* area = areaOf(client_.get());
+    if (!area)
+        return open;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
+        if (auto* child = dynamic_cast<MdiChild*>(Window::fromWidget(sub)))
+            open.push_back(child);
+    return open;
+}
+
+MdiChild* MdiFrame::activeChild() const {
+    QMdiArea* area = areaOf(client_.get());
+    if (!area)
+        return nullptr;
+    QMdiSubWindow* sub = area->activeSubWindow();
+    if (!sub)
+        sub = area->currentSubWindow();
+    return dynamic_cast<MdiChild*>(Window::fromWidget(sub));
+}
+
+void MdiFrame::cascadeChildren() {
+    if (QMdiArea* area = areaOf(client_.get())) {
+        // Maximized children give up their state to be cascaded, as the platform does.
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (sub->isMaximized())
+                sub->showNormal();
+        area->cascadeSubWindows();
+    }
+}
+
+void MdiFrame::tileChildren() {
+    if (QMdiArea* area = areaOf(client_.get())) {
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (sub->isMaximized())
+                sub->showNormal();
+        area->tileSubWindows();
+    }
+}
+
+void MdiFrame::arrangeIcons() {
+    QMdiArea* area = areaOf(client_.get());
+    if (!area)
+        return;
+    // Minimized children in a row along the bottom edge, from the left.
+    int x = 0;
+    int y = area->viewport()->height();
+    const int right = area->viewport()->width();
+    int rowHeight = 0;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize size = sub->size();
+        if (x > 0 && x + size.width() > right) {
+            x = 0;
+            y -= rowHeight;
+            rowHeight = 0;
+        }
+        rowHeight = std::max(rowHeight, size.height());
+        sub->move(x, y - size.height());
+        x += size.width();
+    }
+}
+
+void MdiFrame::setupWindow() {
+    client_ = std::make_unique<MdiClientWindow>(this);
+    client_->create();
+    if (QMdiArea* area = areaOf(client_.get()))
+        QObject::connect(area, &QMdiArea::subWindowActivated, &impl(),
+                         [this] { updateWindowMenu(); });
+    const Rect r = getClientRect();
+    client_->moveWindow(0, 0, r.width(), r.height());
+    Window::setupWindow();
+}
+
+void MdiFrame::onSize(int, int width, int height) {
+    if (client_)
+        client_->moveWindow(0, 0, width, height);
+}
+
+bool MdiFrame::canClose() {
+    for (MdiChild* child : openChildren())
+        if (!child->canClose())
+            return false;
+    return true;
+}
+
+void MdiFrame::onCommand(int id, int) {
+    switch (id) {
+    case CM_CASCADECHILDREN:
+        cascadeChildren();
+        return;
+    case CM_TILECHILDREN:
+        tileChildren();
+        return;
+    case CM_ARRANGEICONS:
+        arrangeIcons();
+        return;
+    default:
+        break;
+    }
+    if (id >= MdiFirstChildCommand) {
+        const std::vector<MdiChild*> open = openChildren();
+        const auto index = static_cast<std::size_t>(id - MdiFirstChildCommand);
+        if (index < open.size())
+            open[index]->activate();
+    }
+}
+
+void MdiFrame::childCreated(MdiChild* child) {
+    mdiChildren_.push_back(child);
+    updateWindowMenu();
+}
+
+void MdiFrame::childGone(MdiChild* child) {
+    mdiChildren_.erase(std::remove(mdiChildren_.begin(), mdiChildren_.end(), child),
+                       mdiChildren_.end());
+    updateWindowMenu();
+}
+
+QWidget* MdiFrame::mdiArea() const {
+    return areaOf(client_.get());
+}

@@ -1,0 +1,192 @@
+#include "platform/TestSupport.h"
+
+#include "platform/AnsiText.h"
+#include "platform/InputFilter.h"
+#include "platform/Menu.h"
+#include "platform/MenuView.h"
+#include "platform/WindowImpl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+namespace testing_support {
+
+namespace {
+
+Qt::KeyboardModifiers qtModifiers(unsigned keys) {
+    Qt::KeyboardModifiers m;
+    if (keys & MK_SHIFT)
+        m |= Qt::ShiftModifier;
+    if (keys & MK_CONTROL)
+        m |= Qt::ControlModifier;
+    return m;
+}
+
+QWidget* keyTarget(Window& window) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* top = window.frameWidget() ? window.frameWidget()->window() : nullptr;
+    if (focus && top && focus->window() == top)
+        return focus;
+    return window.clientWidget();
+}
+
+QWidget* client(Window& window) {
+    return window.clientWidget();
+}
+
+} // namespace
+
+void processEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void showAndWait(Window& window) {
+    if (!window.isVisible())
+        window.showWindow(SW_SHOWNORMAL);
+    if (QWidget* top = window.frameWidget() ? window.frameWidget()->window() : nullptr) {
+        top->activateWindow();
+        (void)QTest::qWaitForWindowExposed(top);
+    }
+    processEvents();
+}
+
+void pressLeft(Window& window, int x, int y, unsigned keys) {
+    QTest::mousePress(client(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+}
+
+void releaseLeft(Window& window, int x, int y, unsigned keys) {
+    QTest::mouseRelease(client(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+}
+
+void clickLeft(Window& window, int x, int y, unsigned keys) {
+    QTest::mouseClick(client(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+}
+
+void doubleClickLeft(Window& window, int x, int y, unsigned keys) {
+    QTest::mouseDClick(client(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+}
+
+void clickRight(Window& window, int x, int y, unsigned keys) {
+    QTest::mouseClick(client(window), Qt::RightButton, qtModifiers(keys), QPoint(x, y));
+}
+
+void moveMouse(Window& window, int x, int y, unsigned keys) {
+    // QTest::mouseMove carries no modifiers; a move event of our own does.
+    QWidget* widget = client(window);
+    const QPoint local(x, y);
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
+                     QGuiApplication::mouseButtons(), qtModifiers(keys));
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    QApplication::sendEvent(widget, &move);
+}
+
+void pressKey(Window& window, int virtualKey, unsigned modifierFlags) {
+    Qt::KeyboardModifiers m;
+    if (modifierFlags & FSHIFT)
+        m |= Qt::ShiftModifier;
+    if (modifierFlags & FCONTROL)
+        m |= Qt::ControlModifier;
+    if (modifierFlags & FALT)
+        m |= Qt::AltModifier;
+    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
+        m |= Qt::KeypadModifier;
+    const int key = qtKeyFromVirtualKey(virtualKey);
+    QTest::keyClick(keyTarget(window), static_cast<Qt::Key>(key), m);
+}
+
+void typeText(Window& window, std::string_view text) {
+    QTest::keyClicks(keyTarget(window), fromAnsi(text));
+}
+
+void scroll(Window& window, int bar, ScrollAction action, int pixels) {
+    auto* frame = window.impl().frame.data();
+    if (!frame)
+        return;
+    QScrollBar* scrollBar = frame->scrollBar(bar);
+    QStyleOptionSlider opt;
+    opt.initFrom(scrollBar);
+    opt.subControls = QStyle::SC_All;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = scrollBar->orientation();
+    opt.minimum = scrollBar->minimum();
+    opt.maximum = scrollBar->maximum();
+    opt.sliderPosition = scrollBar->sliderPosition();
+    opt.sliderValue = scrollBar->value();
+    opt.singleStep = scrollBar->singleStep();
+    opt.pageStep = scrollBar->pageStep();
+    opt.upsideDown = false;
+    if (opt.orientation == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    auto centre = [&](QStyle::SubControl part) {
+        return scrollBar->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &opt, part, scrollBar)
+            .center();
+    };
+    switch (action) {
+    case ScrollAction::LineUp:
+        QTest::mouseClick(scrollBar, Qt::LeftButton, {}, centre(QStyle::SC_ScrollBarSubLine));
+        break;
+    case ScrollAction::LineDown:
+        QTest::mouseClick(scrollBar, Qt::LeftButton, {}, centre(QStyle::SC_ScrollBarAddLine));
+        break;
+    case ScrollAction::PageUp:
+        QTest::mouseClick(scrollBar, Qt::LeftButton, {}, centre(QStyle::SC_ScrollBarSubPage));
+        break;
+    case ScrollAction::PageDown:
+        QTest::mouseClick(scrollBar, Qt::LeftButton, {}, centre(QStyle::SC_ScrollBarAddPage));
+        break;
+    case ScrollAction::DragThumb: {
+        const QPoint start = centre(QStyle::SC_ScrollBarSlider);
+        const QPoint step = opt.orientation == Qt::Horizontal ? QPoint(1, 0) : QPoint(0, 1);
+        QTest::mousePress(scrollBar, Qt::LeftButton, {}, start);
+        const int steps = std::max(1, std::abs(pixels) / 4);
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(scrollBar, start + step * (pixels * i / steps));
+        QTest::mouseRelease(scrollBar, Qt::LeftButton, {}, start + step * pixels);
+        break;
+    }
+    }
+    processEvents();
+}
+
+ColorRef pixelAt(Window& window, int x, int y) {
+    Dc dc = window.getDc();
+    return GetPixel(dc, x, y);
+}
+
+namespace {
+QAction* findAction(Menu& menu, int command) {
+    MenuView& view = menu.view();
+    for (int i = 0; i < menu.itemCount(); ++i) {
+        if (Menu* sub = menu.subMenu(i)) {
+            if (QAction* found = findAction(*sub, command))
+                return found;
+        } else if (menu.itemId(i) == command && static_cast<std::size_t>(i) < view.actions.size()) {
+            return view.actions[static_cast<std::size_t>(i)];
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+bool chooseMenuItem(Window& window, int command) {
+    Menu* menu = window.getMenu();
+    if (!menu)
+        return false;
+    QAction* action = findAction(*menu, command);
+    if (!action || !action->isEnabled())
+        return false;
+    action->trigger();
+    processEvents();
+    return true;
+}
+
+} // namespace testing_support

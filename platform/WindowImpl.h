@@ -1,0 +1,179 @@
+#pragma once
+
+// Inside the layer: the Qt widgets behind a Window and the state that turns their
+// events into the window's messages.
+//
+// A window is shown by a frame widget (menu bar, client widget, scroll bars) that
+// sits in its parent's client widget, in an MDI sub-window, or on the screen. The
+// client widget shows the client image and receives the input.
+
+#include "platform/DcSurface.h"
+#include "platform/Menu.h"
+#include "platform/Window.h"
+
+#include <QEventLoop>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <map>
+#include <memory>
+
+#include <QMenuBar>
+struct WindowImpl;
+
+// The attributes of a registered window class and the windows made from it.
+struct WindowClassInfo {
+    std::string name;
+    WindowClass attributes;
+    std::vector<Window*> windows;
+};
+
+class WindowSurface : public DcSurface {
+public:
+    explicit WindowSurface(WindowImpl* impl) : impl_(impl) {}
+    QImage* image() override;
+    void changed(const QRect& rect) override;
+    void detach() { impl_ = nullptr; }
+
+private:
+    WindowImpl* impl_;
+};
+
+class WindowScrollBar : public QScrollBar {
+public:
+    WindowScrollBar(WindowImpl& impl, int bar, QWidget* parent);
+    void detach() { impl_ = nullptr; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void action(int qtAction);
+    void released();
+    WindowImpl* impl_;
+    int bar_;
+    bool dragged_ = false;
+};
+
+class WindowClient : public QWidget {
+public:
+    WindowClient(WindowImpl& impl, QWidget* parent);
+    void detach() { impl_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    WindowImpl* impl_;
+};
+
+class WindowFrame : public QWidget {
+public:
+    WindowFrame(WindowImpl& impl, QWidget* parent, Qt::WindowFlags flags);
+    void detach();
+    WindowClient* client() const { return client_; }
+    WindowScrollBar* scrollBar(int bar) const { return bars_[bar]; }
+    void setMenuBar(QMenuBar* bar);
+    QMenuBar* menuBar() const { return menuBar_; }
+    // Places menu bar, client and scroll bars in the frame.
+    void layoutChildren();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    WindowImpl* impl_;
+    WindowClient* client_;
+    WindowScrollBar* bars_[2];
+    QPointer<QMenuBar> menuBar_;
+};
+
+struct ScrollBarState {
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+};
+
+struct WindowImpl : QObject {
+    explicit WindowImpl(Window& owner);
+    ~WindowImpl() override;
+
+    Window& owner;
+    QPointer<QWidget> outer;
+    QPointer<WindowFrame> frame;
+    QPointer<QWidget> client;
+    WindowClassInfo* windowClass = nullptr;
+    std::shared_ptr<WindowSurface> surface;
+
+    QImage image;
+    QRegion invalid;
+    bool eraseInvalid = false;
+    bool painting = false;
+    QRegion changedWhilePainting;
+
+    bool created = false;
+    bool setupDone = false;
+    int lastSizeType = -1;
+    QSize lastSize{-1, -1};
+
+    ScrollBarState bars[2];
+    std::map<int, std::unique_ptr<QTimer>> timers;
+    std::unique_ptr<Menu> menu;
+    std::unique_ptr<Menu> systemMenu;
+
+    // Placement bookkeeping: the last rectangle in the normal state and the
+    // positions a placement gave.
+    Rect normalRect;
+    bool normalKnown = false;
+    Point minPosition{-1, -1};
+    Point maxPosition{-1, -1};
+    bool restoreToMaximized = false;
+
+    // getMessage: input taken from the window instead of being handled.
+    std::deque<Message> collected;
+    int collecting = 0;
+    QEventLoop* collectLoop = nullptr;
+
+    // Hands a message to the window, or to a waiting getMessage.
+    void deliverInput(unsigned message, WParam wParam, LParam lParam);
+    void dispatch(unsigned message, WParam wParam, LParam lParam);
+
+    void makeWidgets(QWidget* outerWidget);
+    void detachWidgets();
+    void clientResized();
+    void reportSize();
+    void paintClient(QPaintEvent* event, QWidget& widget);
+    void runPaint();
+    void scrollBarsChanged();
+    bool barVisible(int bar) const;
+    void updateScrollBar(int bar);
+    void applyClassCursor();
+    void showSystemMenu(QPoint globalPosition);
+    bool hasOwnSystemMenu() const;
+    void rememberNormalRect();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Internal helpers shared by the layer's files.
+unsigned mouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+QCursor qtCursor(const Cursor* cursor);
+QIcon qtIcon(const Icon& icon);
+// Window classes by name.
+WindowClassInfo* registeredClass(const std::string& name);
