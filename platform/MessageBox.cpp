@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/AnsiText.h"
+#include "platform/Window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,10 +30,14 @@ QMessageBox::Icon iconOf(unsigned style) {
     }
 }
 
-// The box is modal for the whole program either way; the active window stands in for
-// the owner so the box opens over it.
+// The box is modal for the whole program either way; the owner decides where it
+// opens. An owner without a widget yet leaves that to the active window.
 QWidget* parentFor(Window* owner) {
-    return owner ? QApplication::activeWindow() : nullptr;
+    if (!owner)
+        return nullptr;
+    if (QWidget* widget = owner->frameWidget())
+        return widget;
+    return QApplication::activeWindow();
 }
 
 } // namespace

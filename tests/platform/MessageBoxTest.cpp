@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Translations.h"
+#include "platform/Window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -154,6 +155,28 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](QMessageBox* b) { click(b, "OK"); },
                                  IDOK}),
     [](const testing::TestParamInfo<ShownBoxCase>& info) { return info.param.name; });
+
+TEST(MessageBoxOwner, BoxOpensOverItsOwnersWindow) {
+    Window owner(nullptr, "Merolin");
+    ASSERT_TRUE(owner.create());
+    QWidget* parent = nullptr;
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || answered)
+            return;
+        answered = true;
+        parent = box->parentWidget();
+        box->buttons().front()->click();
+    });
+    poll.start(10);
+    MessageBox(&owner, "keinen Satz gefunden !", "Suchen", MB_ICONEXCLAMATION);
+    poll.stop();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(parent, owner.frameWidget());
+    owner.destroy();
+}
 
 TEST(PlatformDialogs, SpeakGermanOnceTranslationsAreInstalled) {
     ASSERT_TRUE(installGermanTranslations());
