@@ -1,0 +1,229 @@
+#include "views/FormWindow.h"
+
+#include "core/StatusBar.h"
+#include "core/drawing/DrawingObjects.h"
+#include "dialogs/AddressDialog.h"
+#include "resources/divavuro/views/ViewResources.h"
+
+#include "platform/EditControl.h"
+#include "platform/Icon.h"
+#include "platform/KeyState.h"
+#include "platform/Profile.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* ProfileFile = "divavuro.ini";
+constexpr const char* ProfileSection = "Formularfenster";
+
+} // namespace
+
+FormWindow::FormWindow(MdiFrame& frame, AddressList& list)
+    : MdiChild(frame, "Formularansicht"), list_(list), model_(list, *this) {
+    registerViewResources();
+    attr.style |= WS_VSCROLL | WS_HSCROLL;
+    for (int field = 1; field <= FieldCount; ++field) {
+        // No border: a light-grey line under each edit takes its place.
+        auto edit =
+            std::make_unique<EditControl>(this, FormViewModel::FirstEditId + field - 1, "", 0, 0, 0,
+                                          0, WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                                          FieldLengths[static_cast<std::size_t>(field - 1)]);
+        edit->attr.exStyle |= WS_EX_NOPARENTNOTIFY;
+        fieldEdits_[static_cast<std::size_t>(field - 1)] = std::move(edit);
+    }
+}
+
+FormWindow::~FormWindow() {
+    if (isCreated()) {
+        WritePrivateProfileString(ProfileSection, "WX", std::to_string(model_.hScrollPos()).c_str(),
+                                  ProfileFile);
+        WritePrivateProfileString(ProfileSection, "WY", std::to_string(model_.vScrollPos()).c_str(),
+                                  ProfileFile);
+    }
+    for (auto& edit : fieldEdits_)
+        edit.reset();
+    DeleteObject(tabBitmap_);
+    DeleteObject(unmarkedBitmap_);
+    DeleteObject(markedBitmap_);
+}
+
+EditControl& FormWindow::fieldEdit(int field) const {
+    return *fieldEdits_[static_cast<std::size_t>(field - 1)];
+}
+
+std::string FormWindow::className() const {
+    return "Formular-Fenster";
+}
+
+void FormWindow::getWindowClass(WindowClass& windowClass) {
+    MdiChild::getWindowClass(windowClass);
+    windowClass.style |= CS_DBLCLKS | CS_NOCLOSE;
+    windowClass.icon = LoadIcon("Formular");
+}
+
+void FormWindow::setupWindow() {
+    MdiChild::setupWindow(); // creates the edits
+    TextMetric metrics;
+    {
+        Dc dc = getDc();
+        SelectObject(dc, FontNormal);
+        GetTextMetrics(dc, &metrics);
+    }
+    model_.setUp(metrics.tmHeight, GetPrivateProfileInt(ProfileSection, "WX", 0, ProfileFile),
+                 GetPrivateProfileInt(ProfileSection, "WY", 0, ProfileFile));
+    for (int field = 1; field <= FieldCount; ++field) {
+        EditControl& edit = fieldEdit(field);
+        edit.setFont(FontNormal, true);
+        edit.moveWindow(0, 0, FormLayout[static_cast<std::size_t>(field - 1)].editWidth,
+                        model_.editHeight());
+    }
+    const Rect client = getClientRect();
+    model_.resize(client.width(), client.height());
+    setScrollRange(SB_VERT, 0, FormViewModel::VScrollMax);
+    setScrollPos(SB_VERT, model_.vScrollPos());
+    setScrollRange(SB_HORZ, 0, FormViewModel::HScrollMax);
+    setScrollPos(SB_HORZ, model_.hScrollPos());
+    tabBitmap_ = LoadBitmap("Register");
+    unmarkedBitmap_ = LoadBitmap("nicht_markiert");
+    markedBitmap_ = LoadBitmap("markiert");
+}
+
+void FormWindow::paint(Dc&, bool, const Rect&) {
+    model_.paint();
+}
+
+void FormWindow::onSize(int sizeType, int width, int height) {
+    MdiChild::onSize(sizeType, width, height);
+    const Rect client = getClientRect();
+    model_.resize(client.width(), client.height());
+}
+
+void FormWindow::onVScroll(int code, int thumbPosition) {
+    model_.onVScroll(code, thumbPosition);
+}
+
+void FormWindow::onHScroll(int code, int thumbPosition) {
+    model_.onHScroll(code, thumbPosition);
+}
+
+void FormWindow::onLButtonDown(int x, int y, unsigned) {
+    model_.onLButtonDown(x, y);
+}
+
+void FormWindow::onLButtonDblClk(int x, int y, unsigned) {
+    model_.onLButtonDblClk(x, y);
+}
+
+void FormWindow::onKeyDown(int virtualKey) {
+    unsigned keys = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        keys |= MK_SHIFT;
+    if (GetKeyState(VK_CONTROL) < 0)
+        keys |= MK_CONTROL;
+    model_.onKeyDown(virtualKey, keys);
+}
+
+void FormWindow::onCommand(int id, int notifyCode) {
+    const int field = id - FormViewModel::FirstEditId + 1;
+    if (field < 1 || field > FieldCount) {
+        MdiChild::onCommand(id, notifyCode);
+        return;
+    }
+    // Whatever the notification: the edit's text as far as its limit, which showing a
+    // longer text raised, so the comparison sees the whole shown text.
+    const EditControl& edit = fieldEdit(field);
+    model_.onEditChanged(field, edit.getText(static_cast<std::size_t>(edit.textLimit())));
+}
+
+LResult FormWindow::onMessage(unsigned message, WParam wParam, LParam lParam) {
+    if (message == UM_SYNCRECORD) {
+        model_.onSyncRecord(static_cast<unsigned>(wParam));
+        return 0;
+    }
+    return MdiChild::onMessage(message, wParam, lParam);
+}
+
+void FormWindow::blit(Dc& dc, Bitmap* bitmap, Point at) {
+    if (!bitmap)
+        return;
+    Dc memory = CreateCompatibleDC(&dc);
+    SelectObject(memory, bitmap);
+    BitBlt(dc, at.x, at.y, bitmap->width(), bitmap->height(), memory, 0, 0, SRCCOPY);
+}
+
+void FormWindow::drawForm() {
+    Dc dc = getDc();
+    SelectObject(dc, BrushLightGray);
+    SelectObject(dc, PenNull);
+    const Rect ground = model_.groundRect();
+    Rectangle(dc, ground.left, ground.top, ground.right, ground.bottom);
+
+    SelectObject(dc, BrushWhite);
+    SelectObject(dc, PenBlack);
+    const Rect card = model_.cardRect();
+    Rectangle(dc, card.left, card.top, card.right, card.bottom);
+
+    // The strip's bottom row covers the card's top edge.
+    blit(dc, tabBitmap_, model_.tabStripOrigin());
+
+    SelectObject(dc, BrushBlack);
+    for (const Rect& shadow : {model_.shadowBelowRect(), model_.shadowRightRect()})
+        Rectangle(dc, shadow.left, shadow.top, shadow.right, shadow.bottom);
+
+    SelectObject(dc, FontBold);
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, PenLightGray);
+    for (int field = 1; field <= FieldCount; ++field) {
+        const Rect edit = model_.editRect(field);
+        fieldEdit(field).setWindowPos(nullptr, edit.left, edit.top, 0, 0,
+                                      SWP_NOSIZE | SWP_NOZORDER);
+        const Point from = model_.underlineFrom(field);
+        const Point to = model_.underlineTo(field);
+        MoveTo(dc, from.x, from.y);
+        LineTo(dc, to.x, to.y);
+        // Without DT_SINGLELINE the label stands at the top left of its rectangle.
+        Rect label = model_.labelRect(field);
+        DrawText(dc, FormViewModel::labelText(field), label, DT_VCENTER);
+    }
+}
+
+void FormWindow::showRecord() {
+    {
+        Dc dc = getDc();
+        blit(dc, model_.shownMarked() ? markedBitmap_ : unmarkedBitmap_, model_.markBoxOrigin());
+    }
+    const AddressRecord& record = model_.shownRecord();
+    for (int field = 1; field <= FieldCount; ++field) {
+        EditControl& edit = fieldEdit(field);
+        // The limit first, so that a text longer than its field is shown whole; the
+        // edit's notification then finds it equal to the record and stores nothing.
+        edit.limitText(model_.editLimit(field));
+        edit.setText(record.fields[static_cast<std::size_t>(field - 1)].view());
+    }
+    setScrollRange(SB_VERT, 1, FormViewModel::VScrollMax);
+    setScrollPos(SB_VERT, model_.vScrollPos());
+    setScrollRange(SB_HORZ, 0, FormViewModel::HScrollMax);
+    setScrollPos(SB_HORZ, model_.hScrollPos());
+    updateStatus();
+}
+
+void FormWindow::updateStatus() {
+    if (!statusBar)
+        return;
+    statusBar->currentNumber = static_cast<std::int16_t>(model_.currentRecord & 0xFFFF);
+    statusBar->drawCounters();
+}
+
+void FormWindow::notifyTable(int record, SyncKind kind) {
+    if (tableWindow)
+        tableWindow->sendMessage(UM_SYNCRECORD, syncWParam(record), kind);
+}
+
+void FormWindow::editRecord(int record) {
+    editAddressRecord(this, list_.at(record - 1));
+}
+
+void FormWindow::takeFocus() {
+    setFocus();
+}

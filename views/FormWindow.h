@@ -1,0 +1,70 @@
+#pragma once
+
+// The form view "Formularansicht": the current record as a white card with a shadow
+// on a light-grey ground, 18 borderless edits with labels and underlines, a tab strip
+// to the first, previous, next and last record and a mark box. What the user types
+// is in the record at once. The rules live in FormViewModel; this window draws,
+// owns the edits and forwards input.
+
+#include "core/AddressList.h"
+#include "views/FormViewModel.h"
+
+#include "platform/MdiChild.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class Bitmap;
+class EditControl;
+class StatusBar;
+
+class FormWindow : public MdiChild, private FormViewActions {
+public:
+    FormWindow(MdiFrame& frame, AddressList& list);
+    // Writes the scroll position to the profile, then the edits go.
+    ~FormWindow() override;
+
+    // Set by the main window before the first paint; not owned.
+    StatusBar* statusBar = nullptr;
+    Window* tableWindow = nullptr;
+
+    FormViewModel& model() { return model_; }
+    const FormViewModel& model() const { return model_; }
+    // The record the main window's commands set before calling showRecord.
+    std::int32_t& currentRecord() { return model_.currentRecord; }
+    // Edit `field` (1 to 18), control id 199 + field.
+    EditControl& fieldEdit(int field) const;
+
+    // Mark box, the 18 texts, scroll bars and status bar for currentRecord.
+    void showRecord() override;
+    // Ground, card, tab strip, shadow, labels and underlines; the edits move with it.
+    void drawForm() override;
+
+    std::string className() const override;
+    void getWindowClass(WindowClass& windowClass) override;
+    void setupWindow() override;
+    void paint(Dc& dc, bool erase, const Rect& rect) override;
+    void onSize(int sizeType, int width, int height) override;
+    void onVScroll(int code, int thumbPosition) override;
+    void onHScroll(int code, int thumbPosition) override;
+    void onLButtonDown(int x, int y, unsigned keys) override;
+    void onLButtonDblClk(int x, int y, unsigned keys) override;
+    void onKeyDown(int virtualKey) override;
+    void onCommand(int id, int notifyCode) override;
+    LResult onMessage(unsigned message, WParam wParam, LParam lParam) override;
+
+private:
+    void notifyTable(int record, SyncKind kind) override;
+    void editRecord(int record) override;
+    void takeFocus() override;
+    void updateStatus();
+    void blit(Dc& dc, Bitmap* bitmap, Point at);
+
+    AddressList& list_;
+    FormViewModel model_;
+    std::array<std::unique_ptr<EditControl>, FieldCount> fieldEdits_;
+    Bitmap* tabBitmap_ = nullptr;
+    Bitmap* unmarkedBitmap_ = nullptr;
+    Bitmap* markedBitmap_ = nullptr;
+};
