@@ -1,0 +1,24 @@
+#pragma once
+
+// The pin board's application object "Dirav": its main window is the note, and its
+// one key is Alt+F4, which closes the note.
+
+#include "formats/FileStore.h"
+
+#include "platform/Application.h"
+
+#include <string>
+#include <vector>
+
+class PinBoardApp : public Application {
+public:
+    // The arguments are the command line without the program's name.
+    explicit PinBoardApp(std::vector<std::string> arguments, FileStore& files = diskFiles(),
+                         int showCommand = SW_SHOWNORMAL);
+
+    void initMainWindow() override;
+
+private:
+    std::vector<std::string> arguments_;
+    FileStore& files_;
+};
