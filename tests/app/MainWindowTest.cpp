@@ -1,0 +1,406 @@
+#include "AppTestSupport.h"
+
+#include "core/AddressApp.h"
+#include "core/MainWindow.h"
+#include "formats/AddressFiles.h"
+#include "resources/divavuro/DivavuroCommands.h"
+
+#include "platform/Menu.h"
+#include "platform/MessageBox.h"
+#include "platform/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::processEvents;
+
+class SilentReporter : public FileReporter {
+public:
+    void report(std::string_view, std::string_view) override {}
+};
+
+// Writes an address file of the kind its name says, with these surnames.
+void writeAddressFile(const std::string& name, const std::vector<std::string>& surnames) {
+    AddressList list;
+    list.clear();
+    for (const std::string& surname : surnames) {
+        auto* record = new AddressRecord;
+        record->field(Name) = surname;
+        list.append(record);
+    }
+    SilentReporter reporter;
+    auto writer = makeWriter(fileKindOfName(name), name, list, reporter);
+    ASSERT_TRUE(writer && !writer->failed() && writer->save()) << name;
+}
+
+const int MarkCommandIds[] = {CmCut, CmCopy, CmClearMarks, CmReplace};
+
+struct MarkButton {
+    int slot;
+    const char* bitmap;
+};
+const MarkButton MarkButtons[] = {
+    {5, "Ausschneiden"}, {6, "Kopieren"}, {8, "Mark_Loeschen"}, {11, "Ersetzen"}};
+
+// The program started in a scratch directory: the list from the arguments, the
+// application object, its main window shown.
+class MainWindowTest : public ::testing::Test {
+protected:
+    ~MainWindowTest() override {
+        app.reset();
+        list.reset();
+        clearMessageBoxAnswers();
+    }
+
+    void start(std::vector<std::string> arguments = {}) {
+        app.reset();
+        list = std::make_unique<AddressList>(arguments);
+        app = std::make_unique<AddressApp>(*list);
+        app->initInstance();
+        ASSERT_NE(app->mainWindow(), nullptr);
+        // A minimized window is never exposed; there is nothing to wait for.
+        if (app->mainWindow()->isIconic())
+            processEvents();
+        else
+            testing_support::showAndWait(*app->mainWindow());
+    }
+    // Ends the program as closing its main window would, without the question.
+    void finish() {
+        app.reset();
+        processEvents();
+    }
+    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
+
+    bool isGrayed(int command) {
+        return (window().getMenu()->itemState(command, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    }
+    Picture messagePane() { return windowPicture(*window().statusBar, 4, 4, 275, 15); }
+    static Picture message(std::string_view text) {
+        return textPicture(text, 275, 15, DT_SINGLELINE | DT_VCENTER);
+    }
+    // The mark commands in the menu and on the tool bar, with the grid over the
+    // disabled buttons' glyphs.
+    void expectMarkCommands(bool available) {
+        for (int command : MarkCommandIds)
+            EXPECT_EQ(isGrayed(command), !available) << command;
+        for (const MarkButton& mark : MarkButtons) {
+            BitmapButton& button = *window().toolBar->button(mark.slot);
+            EXPECT_EQ(button.isWindowEnabled(), available) << mark.slot;
+            const Picture shown = windowPicture(button, 7, 4, 16, 16);
+            EXPECT_EQ(shown == bitmapPicture(mark.bitmap), available) << mark.bitmap;
+        }
+    }
+
+    ScratchDirectory scratch; // outlives the program: the placement file is written there
+    std::unique_ptr<AddressList> list;
+    std::unique_ptr<AddressApp> app;
+};
+
+TEST_F(MainWindowTest, StartsWithoutArgumentOnAnEmptyListWithMarkCommandsGrayed) {
+    // A file of the default name is never read.
+    writeAddressFile("neu.DBF", {"Abel", "Brandt"});
+    start();
+    EXPECT_EQ(window().getText(), "Merolin - neu.DBF");
+    EXPECT_EQ(window().className(), "Haupt-Fenster");
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_TRUE(isEmptyList(*list));
+    expectMarkCommands(false);
+    for (int command : {CmNewFile, CmOpen, CmPaste, CmSearch, CmAbout, CM_CASCADECHILDREN})
+        EXPECT_FALSE(isGrayed(command)) << command;
+    EXPECT_EQ(window().statusBar->currentNumber, 1);
+    EXPECT_EQ(windowPicture(*window().statusBar, window().clientWidth - 314, 4, 98, 15),
+              textPicture("   S\xE4tze: 1   ", 98, 15, DT_CENTER | DT_VCENTER | DT_SINGLELINE));
+}
+
+TEST_F(MainWindowTest, MarkingARecordEnablesTheMarkCommandsAndUnmarkingGraysThem) {
+    start();
+    list->toggleMark(0);
+    processEvents();
+    expectMarkCommands(true);
+    list->toggleMark(0);
+    processEvents();
+    expectMarkCommands(false);
+}
+
+struct CommandLineCase {
+    const char* argument;
+    const char* fileOnDisk; // null: none
+    int records;            // after start
+    bool reportsFailure;
+};
+
+class CommandLineFile : public MainWindowTest,
+                        public ::testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(CommandLineFile, IsReadUnlessItIsTheDefaultName) {
+    const CommandLineCase& c = GetParam();
+    if (c.fileOnDisk)
+        writeAddressFile(c.fileOnDisk, {"Abel", "Brandt", "Czerny"});
+    std::optional<MessageBoxRequest> shown;
+    if (c.reportsFailure)
+        answerNextMessageBox([&shown](const MessageBoxRequest& request) {
+            shown = request;
+            return IDOK;
+        });
+    start({c.argument});
+    EXPECT_EQ(list->count(), c.records);
+    EXPECT_EQ(window().getText(), std::string("Merolin - ") + c.argument);
+    EXPECT_EQ(pendingMessageBoxAnswers(), 0);
+    if (c.reportsFailure) {
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text, "konnte Datei nicht \xF6"
+                               "ffnen !");
+        EXPECT_EQ(shown->caption, "Laden");
+        EXPECT_EQ(shown->owner, app->mainWindow());
+    }
+    if (c.records == 3) {
+        EXPECT_EQ(list->at(2).field(Name), "Czerny");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, CommandLineFile,
+                         ::testing::Values(CommandLineCase{"neu.dbf", "neu.dbf", 1, false},
+                                           CommandLineCase{"NEU.DBF", "NEU.DBF", 3, false},
+                                           CommandLineCase{"kunden.dbf", "kunden.dbf", 3, false},
+                                           CommandLineCase{"kunden.txt", "kunden.txt", 3, false},
+                                           CommandLineCase{"fehlt.dbf", nullptr, 1, true}));
+
+TEST_F(MainWindowTest, ToolBarClientAndStatusBarCoverTheClientAreaAtEverySize) {
+    start();
+    for (auto [w, h] : {std::pair{640, 480}, std::pair{800, 300}, std::pair{500, 700}}) {
+        const Rect outer = window().getWindowRect();
+        const Rect inner = window().getClientRect();
+        window().moveWindow(outer.left, outer.top, w + outer.width() - inner.width(),
+                            h + outer.height() - inner.height());
+        processEvents();
+        ASSERT_EQ(window().getClientRect(), (Rect{0, 0, w, h}));
+        EXPECT_EQ(window().clientWidth, w);
+        EXPECT_EQ(window().clientHeight, h);
+        EXPECT_EQ(placeInParent(*window().toolBar), (Rect{0, 0, w, 24}));
+        EXPECT_EQ(placeInParent(*window().statusBar), (Rect{0, h - 22, w, h}));
+        EXPECT_EQ(placeInParent(*window().clientWindow()), (Rect{0, 24, w, h - 22}));
+    }
+}
+
+TEST_F(MainWindowTest, MenuHelpShowsTheItemsStatusTextAndClearsWhenTheMenuCloses) {
+    start();
+    struct Selection {
+        int item;
+        unsigned flags;
+        const char* text;
+    };
+    const Selection selections[] = {
+        {CmSaveAs, MF_HILITE, "Datei unter neuem Namen speichern"},
+        {CmSearchNext, MF_HILITE,
+         "n\xE4"
+         "chsten Satz nach altem Kriterium suchen"},
+        {CM_CASCADECHILDREN, MF_HILITE,
+         "Fenster \xFC"
+         "berlappend darstellen"},
+        {window().getMenu()->subMenu(0)->popupNumber(), MF_HILITE | MF_POPUP, ""},
+        {CmSort, MF_HILITE,
+         "S\xE4"
+         "tze sortieren"},
+        {0, MenuClosedFlags, ""},
+    };
+    for (const Selection& s : selections) {
+        window().sendMessage(WM_MENUSELECT, static_cast<WParam>(s.item),
+                             makeLParam(static_cast<int>(s.flags), 0));
+        EXPECT_EQ(messagePane(), message(s.text)) << s.item;
+    }
+}
+
+// Placement records as the file keeps them, built through the program's own codec.
+PlacementNumbers placement(int showCmd, int left, int top, int right, int bottom) {
+    PlacementNumbers p;
+    p.showCmd = showCmd;
+    p.minX = p.minY = p.maxX = p.maxY = -1;
+    p.left = left;
+    p.top = top;
+    p.right = right;
+    p.bottom = bottom;
+    return p;
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[256];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            bytes.append(buffer, n);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+TEST_F(MainWindowTest, PlacementFileOfSixtySixThirtyAndNoBytes) {
+    // A full file made by the program's own writer, then cut to the sizes.
+    ASSERT_TRUE(writePlacementNumbers({placement(SW_SHOWNORMAL, 60, 50, 700, 530),
+                                       placement(SW_SHOWNORMAL, 0, 0, 300, 200),
+                                       placement(SW_SHOWMAXIMIZED, 10, 10, 310, 210)}));
+    const std::string full = fileBytes("divavuro.cfg");
+    ASSERT_EQ(full.size(), 66u);
+
+    for (std::size_t size : {66u, 30u, 0u}) {
+        SCOPED_TRACE(size);
+        writeBytes("divavuro.cfg", full.substr(0, size));
+        start();
+        WindowPlacement main;
+        ASSERT_TRUE(window().getWindowPlacement(&main));
+        if (size >= 22) {
+            EXPECT_EQ(main.rcNormalPosition, (Rect{60, 50, 700, 530}));
+            EXPECT_EQ(main.showCmd, SW_SHOWNORMAL);
+            EXPECT_EQ(app->showCommand(), SW_SHOWNORMAL);
+        } else {
+            EXPECT_NE(main.rcNormalPosition, (Rect{60, 50, 700, 530}));
+        }
+        finish();
+
+        // Written anew at the end: always the three records.
+        const std::string written = fileBytes("divavuro.cfg");
+        ASSERT_EQ(written.size(), 66u);
+        const StoredPlacementNumbers stored = readPlacementNumbers();
+        ASSERT_TRUE(stored[0] && stored[1] && stored[2]);
+        EXPECT_EQ(stored[0]->length, 22);
+        if (size >= 22) {
+            EXPECT_EQ(stored[0]->left, 60);
+            EXPECT_EQ(stored[0]->bottom, 530);
+        }
+        // Until the views exist, their records go back as they came; records the
+        // file lacked are zero but for their length.
+        std::string zeroRecord(22, '\0');
+        zeroRecord[0] = 22;
+        EXPECT_EQ(written.substr(22), size == 66 ? full.substr(22) : zeroRecord + zeroRecord);
+    }
+}
+
+TEST_F(MainWindowTest, MinimizedAtTheEndComesBackMinimized) {
+    start();
+    window().showWindow(SW_MINIMIZE);
+    processEvents();
+    ASSERT_TRUE(window().isIconic());
+    finish();
+    ASSERT_TRUE(readPlacementNumbers()[0]);
+    EXPECT_EQ(readPlacementNumbers()[0]->showCmd, SW_SHOWMINIMIZED);
+
+    start();
+    EXPECT_EQ(app->showCommand(), SW_SHOWMINIMIZED);
+    EXPECT_TRUE(window().isIconic());
+}
+
+enum class CloseRoute { ExitCommand, AltF4, CloseMessage, SystemMenuClose };
+
+struct CloseCase {
+    const char* what;
+    std::vector<AddressRecord> records;
+    bool asks;
+};
+
+std::vector<CloseCase> closeCases() {
+    AddressRecord infoOnly;
+    infoOnly.field(Info) = "abel.txt";
+    AddressRecord markedEmpty;
+    markedEmpty.marked = 1;
+    AddressRecord named;
+    named.field(Name) = "Abel";
+    return {
+        {"one empty record", {AddressRecord{}}, false},
+        {"one empty marked record", {markedEmpty}, false},
+        {"only Info filled", {infoOnly}, true},
+        {"a name", {named}, true},
+        {"two empty records", {AddressRecord{}, AddressRecord{}}, true},
+    };
+}
+
+class CloseQuery : public MainWindowTest, public ::testing::WithParamInterface<CloseRoute> {
+protected:
+    void fill(const std::vector<AddressRecord>& records) {
+        list->clear();
+        list->markedCount = 0;
+        for (const AddressRecord& record : records) {
+            list->append(new AddressRecord(record));
+            list->markedCount += record.marked;
+        }
+    }
+    void askToClose() {
+        switch (GetParam()) {
+        case CloseRoute::ExitCommand:
+            ASSERT_TRUE(testing_support::chooseMenuItem(window(), CmExit));
+            break;
+        case CloseRoute::AltF4:
+            testing_support::pressKey(window(), VK_F4, FALT);
+            break;
+        case CloseRoute::CloseMessage:
+            window().sendMessage(WM_CLOSE);
+            break;
+        case CloseRoute::SystemMenuClose:
+            window().sendMessage(WM_SYSCOMMAND, SC_CLOSE);
+            break;
+        }
+        processEvents();
+    }
+};
+
+TEST_P(CloseQuery, AsksForAListThatIsNotEmptyAndOnlyYesCloses) {
+    for (const CloseCase& c : closeCases()) {
+        for (int answer : {IDNO, IDYES}) {
+            SCOPED_TRACE(std::string(c.what) + (answer == IDYES ? ", Ja" : ", Nein"));
+            start();
+            fill(c.records);
+            const int records = list->count();
+            std::optional<MessageBoxRequest> asked;
+            answerNextMessageBox([&asked, answer](const MessageBoxRequest& request) {
+                asked = request;
+                return answer;
+            });
+            resetBeeps();
+            Window* const mainWindow = app->mainWindow();
+            askToClose();
+
+            EXPECT_EQ(asked.has_value(), c.asks);
+            if (asked) {
+                EXPECT_EQ(asked->text, "Datei \"neu.DBF\" nicht leer !\nTrotzdem beenden ?");
+                EXPECT_EQ(asked->caption, "Beenden");
+                EXPECT_EQ(asked->style, MB_YESNO | MB_ICONQUESTION);
+                EXPECT_EQ(asked->owner, mainWindow);
+                EXPECT_EQ(beepsSoFar(), std::vector<unsigned>{MB_ICONQUESTION});
+            } else {
+                EXPECT_EQ(beepCount(), 0);
+            }
+            clearMessageBoxAnswers();
+            const bool closes = !c.asks || answer == IDYES;
+            EXPECT_EQ(app->mainWindow() == nullptr, closes);
+            if (!closes) {
+                // No keeps everything as it was.
+                EXPECT_TRUE(window().isVisible());
+                EXPECT_EQ(list->count(), records);
+                EXPECT_FALSE(std::filesystem::exists("divavuro.cfg"));
+            } else {
+                EXPECT_EQ(fileBytes("divavuro.cfg").size(), 66u);
+            }
+            app.reset();
+            std::filesystem::remove("divavuro.cfg");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, CloseQuery,
+                         ::testing::Values(CloseRoute::ExitCommand, CloseRoute::AltF4,
+                                           CloseRoute::CloseMessage, CloseRoute::SystemMenuClose));
+
+} // namespace
