@@ -6,7 +6,10 @@
 #include "resources/divavuro/DivavuroCommands.h"
 #include "resources/divavuro/DivavuroResources.h"
 
+#include "dialogs/AboutDialog.h"
+
 #include "platform/Application.h"
+#include "platform/Help.h"
 #include "platform/Icon.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
@@ -81,7 +84,9 @@ MainWindow::~MainWindow() {
     list_.setMarkCommandsHook(nullptr);
     statusBar.reset();
     toolBar.reset();
-    // The help windows are released when the program ends.
+    // The program needs no more help.
+    WinHelp(this, "winhelp.hlp", HELP_QUIT, 0);
+    WinHelp(this, "divavuro.hlp", HELP_QUIT, 0);
 }
 
 std::string MainWindow::className() const {
@@ -180,6 +185,18 @@ void MainWindow::onCommand(int id, int notifyCode) {
         break;
     case CmPrintForms: // in the menu, but there is no form printout
         break;
+    case CmHelpIndex:
+        WinHelp(this, "divavuro.hlp", HELP_INDEX, 0);
+        break;
+    case CmHelpOnHelp:
+        WinHelp(this, "winhelp.hlp", HELP_INDEX, 0);
+        break;
+    case CmAbout: {
+        MessageBeep(MB_ICONEXCLAMATION);
+        AboutDialog about(this);
+        about.execute();
+        break;
+    }
     default:
         MdiFrame::onCommand(id, notifyCode);
         break;

@@ -6,9 +6,13 @@
 #include "resources/divavuro/DivavuroResources.h"
 
 #include "platform/Application.h"
+#include "platform/Ctl3d.h"
 
 int main(int argc, char** argv) {
     startPlatform(argc, argv);
+    // Dialogs and controls get the 3-D look; the results do not matter.
+    Ctl3dRegister();
+    Ctl3dAutoSubclass();
     registerDivavuroResources();
     createGdiObjects();
     createFonts();
@@ -20,5 +24,6 @@ int main(int argc, char** argv) {
     }
     deleteGdiObjects();
     deleteFonts();
+    Ctl3dUnregister();
     return 0;
 }

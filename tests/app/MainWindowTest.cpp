@@ -5,6 +5,9 @@
 #include "formats/AddressFiles.h"
 #include "resources/divavuro/DivavuroCommands.h"
 
+#include "platform/Dialog.h"
+#include "platform/DialogDriver.h"
+#include "platform/Help.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
@@ -215,6 +218,67 @@ TEST_F(MainWindowTest, MenuHelpShowsTheItemsStatusTextAndClearsWhenTheMenuCloses
                              makeLParam(static_cast<int>(s.flags), 0));
         EXPECT_EQ(messagePane(), message(s.text)) << s.item;
     }
+}
+
+TEST_F(MainWindowTest, F1TheHelpMenuAndTheHelpButtonOpenTheHelpWhichEndsWithTheProgram) {
+    start();
+    testing_support::pressKey(window(), VK_F1);
+    processEvents();
+    EXPECT_TRUE(helpWindowState().visible);
+    EXPECT_EQ(helpWindowState().helpFile, "divavuro.hlp");
+
+    ASSERT_TRUE(testing_support::chooseMenuItem(window(), CmHelpOnHelp));
+    EXPECT_TRUE(helpWindowState().visible);
+    EXPECT_EQ(helpWindowState().helpFile, "winhelp.hlp");
+
+    testing_support::clickLeft(*window().toolBar->button(13), 12, 12);
+    processEvents();
+    EXPECT_EQ(helpWindowState().helpFile, "divavuro.hlp");
+
+    finish();
+    EXPECT_FALSE(helpWindowState().visible);
+}
+
+TEST_F(MainWindowTest, ToolButtonGivesTheFocusBackToTheMainWindow) {
+    start();
+    BitmapButton& save = *window().toolBar->button(3);
+    save.setFocus();
+    processEvents();
+    ASSERT_TRUE(save.hasFocus());
+    testing_support::clickLeft(save, 12, 12);
+    processEvents();
+    EXPECT_TRUE(window().hasFocus());
+}
+
+TEST_F(MainWindowTest, AboutShowsTheSystemLinesAfterAWarningBeep) {
+    start();
+    std::vector<std::string> lines;
+    std::string caption;
+    answerNextDialog([&](DialogDriver& driver) {
+        caption = driver.dialog().getText();
+        for (int id = 100; id <= 103; ++id)
+            lines.push_back(driver.text(id));
+        driver.pressOk();
+    });
+    resetBeeps();
+    ASSERT_TRUE(testing_support::chooseMenuItem(window(), CmAbout));
+    EXPECT_EQ(pendingDialogAnswers(), 0);
+    EXPECT_EQ(dialogsLeftOpen(), 0);
+    EXPECT_EQ(beepsSoFar(), std::vector<unsigned>{MB_ICONEXCLAMATION});
+    EXPECT_EQ(caption, "Info \xFC"
+                       "ber Merolin");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].ends_with(" % frei")) << lines[0];
+    EXPECT_TRUE(lines[1].ends_with(" KB frei")) << lines[1];
+    EXPECT_NE(lines[2], "*");
+    EXPECT_EQ(lines[3], "Erweitert");
+
+    // Escape closes it as well.
+    answerNextDialog([](DialogDriver& driver) { driver.pressCancel(); });
+    ASSERT_TRUE(testing_support::chooseMenuItem(window(), CmAbout));
+    EXPECT_EQ(pendingDialogAnswers(), 0);
+    EXPECT_EQ(dialogsLeftOpen(), 0);
+    clearDialogAnswers();
 }
 
 // Placement records as the file keeps them, built through the program's own codec.
