@@ -281,6 +281,30 @@ TEST_F(MainWindowTest, AboutShowsTheSystemLinesAfterAWarningBeep) {
     clearDialogAnswers();
 }
 
+TEST_F(MainWindowTest, OpeningAMenuShowsTheHighlightedItemsTextAndClosingItClearsIt) {
+    start();
+    struct Opened {
+        int mnemonic;
+        const char* firstItemText;
+    };
+    const Opened menus[] = {
+        {'D', "erzeugt leere Datei"},
+        {'A', "Datens\xE4"
+              "tze suchen/selektieren"},
+        {'F', "Fenster \xFC"
+              "berlappend darstellen"},
+        {'H', "Hilfedatei anzeigen"},
+    };
+    for (const Opened& menu : menus) {
+        testing_support::pressKey(window(), menu.mnemonic, FALT);
+        processEvents();
+        EXPECT_EQ(messagePane(), message(menu.firstItemText)) << static_cast<char>(menu.mnemonic);
+        testing_support::pressKey(window(), VK_ESCAPE);
+        processEvents();
+        EXPECT_EQ(messagePane(), message("")) << static_cast<char>(menu.mnemonic);
+    }
+}
+
 // Placement records as the file keeps them, built through the program's own codec.
 PlacementNumbers placement(int showCmd, int left, int top, int right, int bottom) {
     PlacementNumbers p;
