@@ -21,6 +21,7 @@ char* defaultArgv[] = {programName, nullptr};
 
 struct ApplicationImpl : QObject {
     int exitCode = 0;
+    bool running = false;
 };
 
 void startPlatform(int argc, char** argv) {
@@ -75,14 +76,19 @@ int Application::run() {
     initInstance();
     if (!mainWindow_)
         return 1;
+    impl_->running = true;
     const int code = QApplication::exec();
+    impl_->running = false;
     mainWindow_.reset();
     return code != 0 ? code : impl_->exitCode;
 }
 
 void Application::quit(int exitCode) {
     impl_->exitCode = exitCode;
-    QCoreApplication::exit(exitCode);
+    // Only the loop of run() ends here: Qt would refuse every later event loop
+    // (modal dialogs, tests) after an exit without a running loop.
+    if (impl_->running)
+        QCoreApplication::exit(exitCode);
 }
 
 void Application::setMainWindow(std::unique_ptr<Window> window) {

@@ -71,7 +71,12 @@ void clickLeft(Window& window, int x, int y, unsigned keys) {
 }
 
 void doubleClickLeft(Window& window, int x, int y, unsigned keys) {
-    QTest::mouseDClick(client(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+    // What widgets receive of a double-click: the second press comes as the
+    // double-click alone.
+    const QPoint at(x, y);
+    QTest::mouseClick(client(window), Qt::LeftButton, qtModifiers(keys), at);
+    QTest::mouseDClick(client(window), Qt::LeftButton, qtModifiers(keys), at);
+    QTest::mouseRelease(client(window), Qt::LeftButton, qtModifiers(keys), at);
 }
 
 void clickRight(Window& window, int x, int y, unsigned keys) {

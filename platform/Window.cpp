@@ -110,6 +110,7 @@ WindowScrollBar::WindowScrollBar(WindowImpl& impl, int bar, QWidget* parent)
     setSingleStep(1);
     setPageStep(1);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int a) { action(a); });
+    connect(this, &QAbstractSlider::sliderMoved, this, [this](int p) { moved(p); });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { released(); });
 }
 
@@ -117,7 +118,6 @@ void WindowScrollBar::action(int qtAction) {
     if (!impl_)
         return;
     int code = -1;
-    int thumb = impl_->bars[bar_].position;
     switch (qtAction) {
     case SliderSingleStepAdd:
         code = SB_LINEDOWN;
@@ -137,27 +137,26 @@ void WindowScrollBar::action(int qtAction) {
     case SliderToMaximum:
         code = SB_BOTTOM;
         break;
-    case SliderMove:
-        code = SB_THUMBTRACK;
-        thumb = sliderPosition();
-        dragged_ = true;
-        break;
     default:
-        break;
+        break; // thumb moves arrive through sliderMoved
     }
     if (code < 0)
         return;
-    if (code != SB_THUMBTRACK)
-        setSliderPosition(impl_->bars[bar_].position);
+    setSliderPosition(impl_->bars[bar_].position);
     impl_->deliverInput(bar_ == SB_VERT ? WM_VSCROLL : WM_HSCROLL, static_cast<WParam>(code),
-                        makeLParam(thumb, 0));
+                        makeLParam(impl_->bars[bar_].position, 0));
+}
+
+void WindowScrollBar::moved(int position) {
+    if (impl_)
+        impl_->deliverInput(bar_ == SB_VERT ? WM_VSCROLL : WM_HSCROLL, SB_THUMBTRACK,
+                            makeLParam(position, 0));
 }
 
 void WindowScrollBar::released() {
     if (!impl_)
         return;
     const int thumb = sliderPosition();
-    dragged_ = false;
     impl_->deliverInput(bar_ == SB_VERT ? WM_VSCROLL : WM_HSCROLL, SB_THUMBPOSITION,
                         makeLParam(thumb, 0));
 }
@@ -919,8 +918,10 @@ bool Window::getMessage(Message& message) {
     while (d.collected.empty() && d.created) {
         QEventLoop loop;
         QEventLoop* outerLoop = std::exchange(d.collectLoop, &loop);
-        loop.exec();
+        const int result = loop.exec();
         d.collectLoop = outerLoop;
+        if (result < 0) // the application is ending: no loop can run
+            break;
     }
     --d.collecting;
     if (d.collected.empty())
@@ -1216,13 +1217,16 @@ void Window::setCapture() {
     if (captureWindow && captureWindow != this)
         releaseCapture();
     if (impl_->client) {
-        impl_->client->grabMouse();
+        // Screenless platforms cannot grab; input there comes from the program itself.
+        if (QGuiApplication::platformName() != "offscreen")
+            impl_->client->grabMouse();
         captureWindow = this;
     }
 }
 
 void Window::releaseCapture() {
-    if (captureWindow && captureWindow->impl_->client)
+    if (captureWindow && captureWindow->impl_->client &&
+        QGuiApplication::platformName() != "offscreen")
         captureWindow->impl_->client->releaseMouse();
     captureWindow = nullptr;
 }

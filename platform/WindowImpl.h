@@ -54,10 +54,10 @@ protected:
 
 private:
     void action(int qtAction);
+    void moved(int position);
     void released();
     WindowImpl* impl_;
     int bar_;
-    bool dragged_ = false;
 };
 
 class WindowClient : public QWidget {
