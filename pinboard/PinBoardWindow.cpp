@@ -127,6 +127,68 @@ bool PinBoardWindow::onCtlColor(Window& control, int ctlColorType, ControlColors
     return true;
 }
 
+void PinBoardWindow::onSysCommand(unsigned command) {
+    if ((command & 0xFFF0) == SC_MOVE && !isIconic()) {
+        beginMove();
+        return;
+    }
+    Window::onSysCommand(command);
+}
+
+void PinBoardWindow::beginMove() {
+    const Rect frame = getWindowRect();
+    move_.begin({frame.left, frame.top});
+    // The keys and the mouse come here until the move ends.
+    setFocus();
+    setCapture();
+}
+
+void PinBoardWindow::placeNote() {
+    const Point to = move_.position();
+    const Rect frame = getWindowRect();
+    if (to.x != frame.left || to.y != frame.top)
+        moveWindow(to.x, to.y, NoteWidth, NoteHeight);
+}
+
+void PinBoardWindow::endMove() {
+    move_.keep();
+    if (getCapture() == this)
+        releaseCapture();
+    noteEdit->setFocus();
+}
+
+void PinBoardWindow::onMouseMove(int x, int y, unsigned) {
+    if (!move_.isActive())
+        return;
+    move_.mouseAt(clientToScreen({x, y}));
+    placeNote();
+}
+
+void PinBoardWindow::onLButtonDown(int, int, unsigned) {
+    if (move_.isActive())
+        endMove();
+}
+
+void PinBoardWindow::onRButtonDown(int, int, unsigned) {
+    if (move_.isActive())
+        endMove();
+}
+
+void PinBoardWindow::onKeyDown(int virtualKey) {
+    if (!move_.isActive())
+        return;
+    const NoteMove::State state = move_.key(virtualKey);
+    placeNote();
+    if (state != NoteMove::State::Moving)
+        endMove();
+}
+
+void PinBoardWindow::onKillFocus() {
+    // Another window took the input: the note stays where it got to.
+    if (move_.isActive())
+        endMove();
+}
+
 void PinBoardWindow::savePosition() {
     // The placement's normal rectangle is where the note last stood in its normal
     // state, also when it is closed while minimized.

@@ -7,9 +7,11 @@
 // and beeps.
 //
 // Having no caption, the note is moved, minimized and closed through its system
-// menu (Alt+Space or the right mouse button), and Alt+F4 closes it.
+// menu (Alt+Space or the right mouse button), and Alt+F4 closes it. Move tracks the
+// mouse and the arrow keys itself (NoteMove).
 
 #include "formats/FileStore.h"
+#include "pinboard/NoteMove.h"
 
 #include "platform/Control.h"
 #include "platform/EditControl.h"
@@ -57,15 +59,27 @@ public:
     void onTimer(int id) override;
     void onCommand(int id, int notifyCode) override;
     bool onCtlColor(Window& control, int ctlColorType, ControlColors& colors) override;
+    void onSysCommand(unsigned command) override;
+    void onMouseMove(int x, int y, unsigned keys) override;
+    void onLButtonDown(int x, int y, unsigned keys) override;
+    void onRButtonDown(int x, int y, unsigned keys) override;
+    void onKeyDown(int virtualKey) override;
+    void onKillFocus() override;
+
+    bool isMoving() const { return move_.isActive(); }
 
 private:
     void remind();
+    void beginMove();
+    void placeNote();
+    void endMove();
     void savePosition();
     void saveNoteText();
 
     std::vector<std::string> arguments_;
     FileStore& files_;
     Font* noteFont_ = nullptr;
+    NoteMove move_;
 };
 
 // The message shown when the note cannot be written at the end.

@@ -367,6 +367,53 @@ TEST_F(PinBoardTest, ClosingWhileMinimizedStoresThePositionBeforeMinimizing) {
     EXPECT_EQ(note->getWindowRect().top, 90);
 }
 
+// --- Moving through the system menu ----------------------------------------------
+
+TEST_F(PinBoardTest, MoveFollowsTheMouseAndTheArrowKeysAndTheNewPlaceIsKept) {
+    open();
+    note->moveWindow(100, 50, 250, 200);
+    processEvents();
+    // The mouse at screen points, delivered where the note is now.
+    auto mouseAt = [this](Point screen) {
+        const Point client = note->screenToClient(screen);
+        testing_support::moveMouse(*note, client.x, client.y);
+    };
+
+    note->sendMessage(WM_SYSCOMMAND, SC_MOVE);
+    ASSERT_TRUE(note->isMoving());
+    EXPECT_EQ(Window::getCapture(), note.get());
+    mouseAt({200, 100});
+    mouseAt({260, 140});
+    mouseAt({290, 170});
+    testing_support::pressKey(*note, VK_DOWN);
+    testing_support::pressKey(*note, VK_LEFT);
+    const Point end = note->screenToClient({300, 300});
+    testing_support::clickLeft(*note, end.x, end.y);
+    processEvents();
+    EXPECT_FALSE(note->isMoving());
+    EXPECT_EQ(Window::getCapture(), nullptr);
+    EXPECT_TRUE(note->noteEdit->hasFocus());
+    EXPECT_EQ(note->getWindowRect().left, 100 + 90 - 8);
+    EXPECT_EQ(note->getWindowRect().top, 50 + 70 + 8);
+
+    // Escape puts the note back where the move began.
+    note->sendMessage(WM_SYSCOMMAND, SC_MOVE);
+    testing_support::pressKey(*note, VK_RIGHT);
+    testing_support::pressKey(*note, VK_RIGHT);
+    EXPECT_EQ(note->getWindowRect().left, 182 + 16);
+    testing_support::pressKey(*note, VK_ESCAPE);
+    EXPECT_FALSE(note->isMoving());
+    EXPECT_EQ(note->getWindowRect().left, 182);
+    EXPECT_EQ(note->getWindowRect().top, 128);
+
+    // Keys typed after the move go into the note again.
+    testing_support::typeText(*note, "ok");
+    EXPECT_EQ(note->noteEdit->getText(), "ok");
+    close();
+    EXPECT_EQ(profileInt("WX"), 182);
+    EXPECT_EQ(profileInt("WY"), 128);
+}
+
 // --- Closing the program ---------------------------------------------------------
 
 TEST_F(PinBoardTest, SystemMenuCloseAndAltF4EndTheProgramAndKeepTheNote) {
