@@ -3,6 +3,9 @@
 // An MDI child window, living in its frame's MDI client. WS_MAXIMIZE in its style
 // creates it maximized; its placement is in the MDI client's coordinates. With the
 // class style CS_NOCLOSE it has no Close command and the user cannot close it.
+// As on the platform the programs were written for, one child is maximized at a
+// time: while the active child is maximized, a child that is made or activated
+// takes over the maximized state.
 
 #include "platform/Window.h"
 

@@ -1,0 +1,212 @@
+#include "platform/ChildWindow.h"
+#include "platform/MdiChild.h"
+#include "platform/MdiFrame.h"
+#include "platform/Menu.h"
+#include "platform/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+#include <array>
+#include <memory>
+
+namespace ts = testing_support;
+
+namespace {
+
+using enum MenuEntry;
+
+constexpr std::array FrameMenu = {
+    MenuTemplateItem{Popup, 0, "&Datei", 0},
+    MenuTemplateItem{Item, 150, "&Beenden", 0},
+    MenuTemplateItem{EndPopup, 0, nullptr, 0},
+    MenuTemplateItem{Popup, 0, "&Fenster", 0},
+    MenuTemplateItem{Item, CM_CASCADECHILDREN,
+                     "&\xDC"
+                     "berlappend",
+                     0},
+    MenuTemplateItem{Item, CM_TILECHILDREN, "&Nebeneinander", 0},
+    MenuTemplateItem{Item, CM_ARRANGEICONS, "&Symbole anordnen", 0},
+    MenuTemplateItem{EndPopup, 0, nullptr, 0},
+};
+
+constexpr int ToolBarHeight = 24;
+constexpr int StatusBarHeight = 22;
+
+// A frame laid out as the address book's: tool bar on top, status bar at the
+// bottom, the MDI client between them.
+class Frame : public MdiFrame {
+public:
+    Frame() : MdiFrame("Merolin", Menu::load(FrameMenu)), toolBar(this), statusBar(this) {
+        attr.x = 20;
+        attr.y = 20;
+        attr.w = 640;
+        attr.h = 480;
+        setWindowMenu(getMenu()->subMenu(1));
+    }
+    void onSize(int type, int w, int h) override {
+        MdiFrame::onSize(type, w, h);
+        statusBar.setWindowPos(nullptr, 0, h - StatusBarHeight, w, StatusBarHeight, 0);
+        toolBar.setWindowPos(nullptr, 0, 0, w, ToolBarHeight, 0);
+        clientWindow()->setWindowPos(nullptr, 0, ToolBarHeight, w,
+                                     h - StatusBarHeight - ToolBarHeight, 0);
+    }
+    ChildWindow toolBar;
+    ChildWindow statusBar;
+};
+
+class View : public MdiChild {
+public:
+    View(MdiFrame& frame, const char* title, const char* className, bool maximized, bool noClose)
+        : MdiChild(frame, title), name(className), noClose(noClose) {
+        if (maximized)
+            attr.style |= WS_MAXIMIZE;
+    }
+    std::string className() const override { return name; }
+    void getWindowClass(WindowClass& wc) override {
+        if (noClose)
+            wc.style |= CS_NOCLOSE;
+    }
+    std::string name;
+    bool noClose;
+};
+
+Rect placeOf(Window& window) {
+    WindowPlacement placement;
+    window.getWindowPlacement(&placement);
+    return placement.rcNormalPosition;
+}
+
+class MdiFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = std::make_unique<Frame>();
+        frame->create();
+        ts::showAndWait(*frame);
+    }
+    void TearDown() override {
+        views.clear();
+        frame.reset();
+        ts::processEvents();
+    }
+    View& addView(const char* title, const char* className, bool maximized = false,
+                  bool noClose = false) {
+        views.push_back(std::make_unique<View>(*frame, title, className, maximized, noClose));
+        views.back()->create();
+        ts::processEvents();
+        return *views.back();
+    }
+    std::unique_ptr<Frame> frame;
+    std::vector<std::unique_ptr<View>> views;
+};
+
+TEST_F(MdiFixture, TheSizeHandlerLaysOutToolBarClientAndStatusBar) {
+    const Rect client = frame->getClientRect();
+    const int w = client.width();
+    const int h = client.height();
+    auto rectIn = [&](Window& child) {
+        const Rect r = child.getWindowRect();
+        const Point origin = frame->clientToScreen({0, 0});
+        return r.offset(-origin.x, -origin.y);
+    };
+    EXPECT_EQ(rectIn(frame->toolBar), (Rect{0, 0, w, ToolBarHeight}));
+    EXPECT_EQ(rectIn(frame->statusBar), (Rect{0, h - StatusBarHeight, w, h}));
+    EXPECT_EQ(rectIn(*frame->clientWindow()), (Rect{0, ToolBarHeight, w, h - StatusBarHeight}));
+
+    frame->moveWindow(20, 20, 500, 400);
+    ts::processEvents();
+    const Rect resized = frame->getClientRect();
+    EXPECT_EQ(rectIn(frame->statusBar).top, resized.height() - StatusBarHeight);
+    EXPECT_EQ(rectIn(*frame->clientWindow()).right, resized.width());
+}
+
+TEST_F(MdiFixture, ChildrenStartMaximizedOrNormalAndAreListedInTheWindowMenu) {
+    View& form = addView("Formularansicht", "Formular-Fenster");
+    EXPECT_FALSE(form.isZoomed());
+    View& table = addView("Tabellenansicht", "Tabellen-Fenster", true);
+    EXPECT_TRUE(table.isZoomed());
+    EXPECT_FALSE(form.isZoomed());
+    EXPECT_EQ(frame->mdiChildren().size(), 2u);
+
+    Menu* windowMenu = frame->windowMenu();
+    ASSERT_EQ(windowMenu->itemCount(), 6);
+    EXPECT_EQ(windowMenu->itemId(3), 0) << "a separator before the children";
+    EXPECT_EQ(windowMenu->itemText(4), "&1 Formularansicht");
+    EXPECT_EQ(windowMenu->itemText(5), "&2 Tabellenansicht");
+    EXPECT_EQ(frame->activeChild(), &table);
+    EXPECT_EQ(windowMenu->itemState(5, MF_BYPOSITION), static_cast<int>(MF_CHECKED));
+
+    ASSERT_TRUE(ts::chooseMenuItem(*frame, windowMenu->itemId(4)));
+    EXPECT_EQ(frame->activeChild(), &form);
+    EXPECT_EQ(windowMenu->itemState(4, MF_BYPOSITION), static_cast<int>(MF_CHECKED));
+
+    views.erase(views.begin());
+    ts::processEvents();
+    EXPECT_EQ(windowMenu->itemCount(), 5);
+    EXPECT_EQ(windowMenu->itemText(4), "&1 Tabellenansicht");
+}
+
+TEST_F(MdiFixture, CascadeTileAndArrangeIconsAreFrameCommands) {
+    View& first = addView("Erstes", "ViewA");
+    View& second = addView("Zweites", "ViewB");
+    frame->sendMessage(WM_COMMAND, CM_CASCADECHILDREN);
+    ts::processEvents();
+    const Rect a = placeOf(first);
+    const Rect b = placeOf(second);
+    EXPECT_GT(b.left, a.left) << "each one further right";
+    EXPECT_GT(b.top, a.top) << "and further down";
+
+    frame->sendMessage(WM_COMMAND, CM_TILECHILDREN);
+    ts::processEvents();
+    const Rect ta = placeOf(first);
+    const Rect tb = placeOf(second);
+    EXPECT_TRUE(ta.intersected(tb).isEmpty()) << "tiles do not overlap";
+    const Rect area = frame->clientWindow()->getClientRect();
+    EXPECT_EQ(ta.width() * ta.height() + tb.width() * tb.height(), area.width() * area.height());
+
+    first.showWindow(SW_MINIMIZE);
+    second.showWindow(SW_MINIMIZE);
+    ts::processEvents();
+    first.frameWidget()->move(200, 30);
+    frame->sendMessage(WM_COMMAND, CM_ARRANGEICONS);
+    ts::processEvents();
+    const QRect ia = first.frameWidget()->geometry();
+    const QRect ib = second.frameWidget()->geometry();
+    EXPECT_EQ(ia.left(), 0);
+    EXPECT_EQ(ia.bottom() + 1, area.height()) << "icons line up along the bottom";
+    EXPECT_EQ(ib.left(), ia.right() + 1);
+    EXPECT_EQ(ib.top(), ia.top());
+}
+
+TEST_F(MdiFixture, ChildWithoutCloseCommandCannotBeClosed) {
+    View& fixed = addView("Tabellenansicht", "Fest", false, true);
+    View& loose = addView("Lose", "Lose");
+    auto* fixedSub = qobject_cast<QMdiSubWindow*>(fixed.frameWidget());
+    ASSERT_NE(fixedSub, nullptr);
+    EXPECT_FALSE(fixedSub->windowFlags() & Qt::WindowCloseButtonHint);
+    fixedSub->close();
+    loose.frameWidget()->close();
+    ts::processEvents();
+    EXPECT_TRUE(fixed.isCreated());
+    EXPECT_FALSE(loose.isCreated());
+    EXPECT_EQ(frame->windowMenu()->itemText(4), "&1 Tabellenansicht");
+    EXPECT_EQ(frame->windowMenu()->itemCount(), 5);
+}
+
+TEST_F(MdiFixture, ChildPlacementIsInTheClientsCoordinates) {
+    View& view = addView("Formularansicht", "Platziert");
+    WindowPlacement placement;
+    placement.showCmd = SW_SHOWNORMAL;
+    placement.rcNormalPosition = {10, 20, 310, 220};
+    view.setWindowPlacement(&placement);
+    ts::processEvents();
+    EXPECT_EQ(placeOf(view), placement.rcNormalPosition);
+    view.showWindow(SW_SHOWMAXIMIZED);
+    ts::processEvents();
+    WindowPlacement read;
+    view.getWindowPlacement(&read);
+    EXPECT_EQ(read.showCmd, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(read.rcNormalPosition, placement.rcNormalPosition);
+}
+
+} // namespace
