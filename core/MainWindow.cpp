@@ -29,28 +29,29 @@ constexpr int MarkCommands[] = {CmCut, CmCopy, CmClearMarks, CmReplace};
 // Tool bar slots of those commands.
 constexpr int MarkButtonSlots[] = {5, 6, 8, 11};
 
-PlacementNumbers toNumbers(const WindowPlacement& p) {
-    return {p.length,
-            static_cast<int>(p.flags),
-            p.showCmd,
-            p.ptMinPosition.x,
-            p.ptMinPosition.y,
-            p.ptMaxPosition.x,
-            p.ptMaxPosition.y,
-            p.rcNormalPosition.left,
-            p.rcNormalPosition.top,
-            p.rcNormalPosition.right,
-            p.rcNormalPosition.bottom};
+// The placement file keeps 16-bit numbers; larger ones keep their low 16 bits.
+PlacementRecord toRecord(const WindowPlacement& p) {
+    auto n = [](int value) { return static_cast<std::int16_t>(value); };
+    PlacementRecord r;
+    r.length = static_cast<std::uint16_t>(p.length);
+    r.flags = static_cast<std::uint16_t>(p.flags);
+    r.showCmd = static_cast<std::uint16_t>(p.showCmd);
+    r.ptMinPosition = {n(p.ptMinPosition.x), n(p.ptMinPosition.y)};
+    r.ptMaxPosition = {n(p.ptMaxPosition.x), n(p.ptMaxPosition.y)};
+    r.rcNormalPosition = {n(p.rcNormalPosition.left), n(p.rcNormalPosition.top),
+                          n(p.rcNormalPosition.right), n(p.rcNormalPosition.bottom)};
+    return r;
 }
 
-WindowPlacement toPlacement(const PlacementNumbers& n) {
+WindowPlacement fromRecord(const PlacementRecord& r) {
     WindowPlacement p;
-    p.length = n.length;
-    p.flags = static_cast<unsigned>(n.flags);
-    p.showCmd = n.showCmd;
-    p.ptMinPosition = {n.minX, n.minY};
-    p.ptMaxPosition = {n.maxX, n.maxY};
-    p.rcNormalPosition = {n.left, n.top, n.right, n.bottom};
+    p.length = r.length;
+    p.flags = r.flags;
+    p.showCmd = r.showCmd;
+    p.ptMinPosition = {r.ptMinPosition.x, r.ptMinPosition.y};
+    p.ptMaxPosition = {r.ptMaxPosition.x, r.ptMaxPosition.y};
+    p.rcNormalPosition = {r.rcNormalPosition.left, r.rcNormalPosition.top, r.rcNormalPosition.right,
+                          r.rcNormalPosition.bottom};
     return p;
 }
 
@@ -117,9 +118,9 @@ void MainWindow::setCaption() {
 }
 
 void MainWindow::readPlacements() {
-    const StoredPlacementNumbers stored = readPlacementNumbers();
+    const StoredPlacements stored = readPlacementFile();
     if (stored[0]) {
-        const WindowPlacement placement = toPlacement(*stored[0]);
+        const WindowPlacement placement = fromRecord(*stored[0]);
         if (Application* application = Application::instance())
             application->setShowCommand(placement.showCmd);
         setWindowPlacement(&placement);
@@ -128,15 +129,15 @@ void MainWindow::readPlacements() {
 }
 
 void MainWindow::writePlacements() {
-    std::array<PlacementNumbers, 3> placements{};
+    Placements placements{};
     WindowPlacement main;
     if (getWindowPlacement(&main))
-        placements[0] = toNumbers(main);
+        placements[0] = toRecord(main);
     for (std::size_t i = 0; i < viewPlacements_.size(); ++i)
         if (viewPlacements_[i])
             placements[i + 1] = *viewPlacements_[i];
     // A placement file that cannot be written only loses the placements.
-    writePlacementNumbers(placements);
+    writePlacementFile(placements);
 }
 
 void MainWindow::loadCommandLineFile() {

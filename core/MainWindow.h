@@ -6,7 +6,7 @@
 // menu help in the status bar and asks before a non-empty list is closed.
 
 #include "core/AddressList.h"
-#include "core/PlacementNumbers.h"
+#include "core/PlacementFile.h"
 #include "core/StatusBar.h"
 #include "core/ToolBar.h"
 
@@ -58,7 +58,7 @@ private:
     AddressList& list_;
     // The records of the view placements read at start, written back at the end
     // for a view that does not exist.
-    std::array<std::optional<PlacementNumbers>, 2> viewPlacements_;
+    std::array<std::optional<PlacementRecord>, 2> viewPlacements_;
 };
 
 // The caption for a file name (the system's own, shown in code page 1252).

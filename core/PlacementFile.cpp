@@ -23,8 +23,8 @@ void appendSigned(std::string& out, std::int16_t value) {
     appendWord(out, static_cast<std::uint16_t>(value));
 }
 
-WindowPlacement decodeOne(std::string_view r) {
-    WindowPlacement p;
+PlacementRecord decodeOne(std::string_view r) {
+    PlacementRecord p;
     p.length = readWord(r, 0);
     p.flags = readWord(r, 2);
     p.showCmd = readWord(r, 4);
@@ -40,18 +40,18 @@ WindowPlacement decodeOne(std::string_view r) {
 StoredPlacements decodePlacements(std::string_view bytes) {
     StoredPlacements placements;
     for (std::size_t i = 0; i < placements.size(); ++i) {
-        const std::size_t at = i * WindowPlacementSize;
-        if (bytes.size() < at + WindowPlacementSize)
+        const std::size_t at = i * PlacementRecordSize;
+        if (bytes.size() < at + PlacementRecordSize)
             break;
-        placements[i] = decodeOne(bytes.substr(at, WindowPlacementSize));
+        placements[i] = decodeOne(bytes.substr(at, PlacementRecordSize));
     }
     return placements;
 }
 
 std::string encodePlacements(const Placements& placements) {
     std::string out;
-    out.reserve(PlacementCount * WindowPlacementSize);
-    for (const WindowPlacement& p : placements) {
+    out.reserve(PlacementCount * PlacementRecordSize);
+    for (const PlacementRecord& p : placements) {
         appendWord(out, p.length);
         appendWord(out, p.flags);
         appendWord(out, p.showCmd);
@@ -71,7 +71,7 @@ StoredPlacements readPlacementFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {};
-    std::string bytes(PlacementCount * WindowPlacementSize, '\0');
+    std::string bytes(PlacementCount * PlacementRecordSize, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return decodePlacements(bytes);

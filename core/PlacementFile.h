@@ -12,7 +12,7 @@
 // every number 16-bit little-endian. No header, version or checksum.
 
 inline constexpr std::string_view PlacementFileName = "divavuro.cfg";
-inline constexpr std::size_t WindowPlacementSize = 22;
+inline constexpr std::size_t PlacementRecordSize = 22;
 inline constexpr int PlacementCount = 3;
 
 struct PlacementPoint {
@@ -30,22 +30,22 @@ struct PlacementRect {
 };
 
 // A window's placement as the window layer reports and restores it.
-struct WindowPlacement {
-    std::uint16_t length = WindowPlacementSize;
+struct PlacementRecord {
+    std::uint16_t length = PlacementRecordSize;
     std::uint16_t flags = 0;
     std::uint16_t showCmd = 0; // the show state, a platform show command
     PlacementPoint ptMinPosition;
     PlacementPoint ptMaxPosition;
     PlacementRect rcNormalPosition;
-    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+    friend bool operator==(const PlacementRecord&, const PlacementRecord&) = default;
 };
 
 // Record order in the file.
 enum class PlacementSlot { MainWindow = 0, TableWindow = 1, FormWindow = 2 };
 
 // Each window's placement, or none when its record is missing from the file.
-using StoredPlacements = std::array<std::optional<WindowPlacement>, PlacementCount>;
-using Placements = std::array<WindowPlacement, PlacementCount>;
+using StoredPlacements = std::array<std::optional<PlacementRecord>, PlacementCount>;
+using Placements = std::array<PlacementRecord, PlacementCount>;
 
 // The records the bytes hold completely, in file order; a short file yields the
 // leading ones only. Bytes past the third record are ignored.

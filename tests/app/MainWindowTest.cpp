@@ -306,14 +306,13 @@ TEST_F(MainWindowTest, OpeningAMenuShowsTheHighlightedItemsTextAndClosingItClear
 }
 
 // Placement records as the file keeps them, built through the program's own codec.
-PlacementNumbers placement(int showCmd, int left, int top, int right, int bottom) {
-    PlacementNumbers p;
-    p.showCmd = showCmd;
-    p.minX = p.minY = p.maxX = p.maxY = -1;
-    p.left = left;
-    p.top = top;
-    p.right = right;
-    p.bottom = bottom;
+PlacementRecord placement(int showCmd, int left, int top, int right, int bottom) {
+    auto n = [](int value) { return static_cast<std::int16_t>(value); };
+    PlacementRecord p;
+    p.showCmd = static_cast<std::uint16_t>(showCmd);
+    p.ptMinPosition = {-1, -1};
+    p.ptMaxPosition = {-1, -1};
+    p.rcNormalPosition = {n(left), n(top), n(right), n(bottom)};
     return p;
 }
 
@@ -338,9 +337,9 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 TEST_F(MainWindowTest, PlacementFileOfSixtySixThirtyAndNoBytes) {
     // A full file made by the program's own writer, then cut to the sizes.
-    ASSERT_TRUE(writePlacementNumbers({placement(SW_SHOWNORMAL, 60, 50, 700, 530),
-                                       placement(SW_SHOWNORMAL, 0, 0, 300, 200),
-                                       placement(SW_SHOWMAXIMIZED, 10, 10, 310, 210)}));
+    ASSERT_TRUE(writePlacementFile(Placements{placement(SW_SHOWNORMAL, 60, 50, 700, 530),
+                                              placement(SW_SHOWNORMAL, 0, 0, 300, 200),
+                                              placement(SW_SHOWMAXIMIZED, 10, 10, 310, 210)}));
     const std::string full = fileBytes("divavuro.cfg");
     ASSERT_EQ(full.size(), 66u);
 
@@ -362,12 +361,12 @@ TEST_F(MainWindowTest, PlacementFileOfSixtySixThirtyAndNoBytes) {
         // Written anew at the end: always the three records.
         const std::string written = fileBytes("divavuro.cfg");
         ASSERT_EQ(written.size(), 66u);
-        const StoredPlacementNumbers stored = readPlacementNumbers();
+        const StoredPlacements stored = readPlacementFile();
         ASSERT_TRUE(stored[0] && stored[1] && stored[2]);
         EXPECT_EQ(stored[0]->length, 22);
         if (size >= 22) {
-            EXPECT_EQ(stored[0]->left, 60);
-            EXPECT_EQ(stored[0]->bottom, 530);
+            EXPECT_EQ(stored[0]->rcNormalPosition.left, 60);
+            EXPECT_EQ(stored[0]->rcNormalPosition.bottom, 530);
         }
         // Until the views exist, their records go back as they came; records the
         // file lacked are zero but for their length.
@@ -383,8 +382,8 @@ TEST_F(MainWindowTest, MinimizedAtTheEndComesBackMinimized) {
     processEvents();
     ASSERT_TRUE(window().isIconic());
     finish();
-    ASSERT_TRUE(readPlacementNumbers()[0]);
-    EXPECT_EQ(readPlacementNumbers()[0]->showCmd, SW_SHOWMINIMIZED);
+    ASSERT_TRUE(readPlacementFile()[0]);
+    EXPECT_EQ(readPlacementFile()[0]->showCmd, SW_SHOWMINIMIZED);
 
     start();
     EXPECT_EQ(app->showCommand(), SW_SHOWMINIMIZED);
