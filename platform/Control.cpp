@@ -25,6 +25,9 @@ struct ControlImpl : QObject {
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
+        // A control whose window is going away reports nothing more.
+        if (!control.isCreated())
+            return false;
         switch (event->type()) {
         case QEvent::Paint:
             if (!applying)
@@ -82,6 +85,7 @@ QWidget* Control::createFrameWidget(QWidget* parentWidget) {
         widget->setFocusPolicy((attr.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     if (font_)
         widget->setFont(resolvedFont(*font_).font);
+    keptText_.reset();
     controlImpl_->applied.reset();
     controlImpl_->watch(widget);
     applyCtl3dLook(widget);
@@ -98,13 +102,21 @@ void Control::showText(const QString&) {}
 void Control::focusChanged(bool) {}
 
 void Control::setText(std::string_view text) {
+    keptText_.reset();
     attr.title = std::string(text);
     if (isCreated())
         showText(fromAnsi(text));
 }
 
 std::string Control::getText() const {
-    return isCreated() ? toAnsi(widgetText()) : attr.title;
+    if (isCreated())
+        return toAnsi(widgetText());
+    return keptText_ ? *keptText_ : attr.title;
+}
+
+void Control::keepText() {
+    if (isCreated())
+        keptText_ = toAnsi(widgetText());
 }
 
 std::string Control::getText(std::size_t maxChars) const {

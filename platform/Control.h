@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,11 @@ public:
     // Asks the parent for colours now (it is also asked before every paint).
     void updateColors();
 
+    // Inside the layer: keeps the text shown now for getText once the window has gone
+    // (a dialog's controls are read after the dialog ended). The next window shows the
+    // text it is made with, not this one.
+    void keepText();
+
     unsigned long style() const { return attr.style; }
 
 protected:
@@ -91,5 +97,6 @@ private:
     friend struct ControlImpl;
     void applyColors();
     const Font* font_ = nullptr;
+    std::optional<std::string> keptText_;
     std::unique_ptr<ControlImpl> controlImpl_;
 };

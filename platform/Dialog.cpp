@@ -314,8 +314,15 @@ int Dialog::execute() {
     }
     // The controls keep their last texts for whoever reads them afterwards.
     for (const auto& c : controls_)
-        c->attr.title = c->getText();
+        c->keepText();
+    // Hidden first, so the focus does not wander through the controls as they go; the
+    // widgets go at once, so that a later run of the same dialog makes fresh ones
+    // without the old ones going under its feet.
+    const QPointer<QWidget> frame = frameWidget();
+    if (frame)
+        frame->hide();
     destroy();
+    delete frame.data();
     return result_;
 }
 

@@ -15,6 +15,7 @@
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <utility>
 
 namespace {
 
@@ -277,6 +278,8 @@ QString EditControl::widgetText() const {
 
 void EditControl::showText(const QString& text) {
     EditImpl& d = *editImpl_;
+    // The text a box is made with is no change; setText notifies its own.
+    const bool wasSetting = std::exchange(d.settingText, true);
     if (d.line) {
         d.line->setText(text);
     } else if (d.plain) {
@@ -284,6 +287,7 @@ void EditControl::showText(const QString& text) {
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         d.plain->setPlainText(plain);
     }
+    d.settingText = wasSetting;
 }
 
 void EditControl::setText(std::string_view text) {
