@@ -8,20 +8,23 @@
 #include <map>
 
 struct IconData {
+    const char* const* xpm = nullptr;
     QIcon icon;
 };
 
 Icon::Icon(const char* const* xpm, std::string name)
     : name_(std::move(name)), data_(std::make_unique<IconData>()) {
-    // Pixmaps need the application; the icon is made when first shown.
-    if (xpm && qApp)
-        data_->icon = QIcon(QPixmap(xpm));
+    data_->xpm = xpm;
 }
 
 Icon::~Icon() = default;
 
 QIcon qtIcon(const Icon& icon) {
-    return icon.data().icon;
+    // Pixmaps need the application, so the picture is made when first shown.
+    IconData& data = const_cast<IconData&>(icon.data());
+    if (data.icon.isNull() && data.xpm && qApp)
+        data.icon = QIcon(QPixmap(data.xpm));
+    return data.icon;
 }
 
 namespace {

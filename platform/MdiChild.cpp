@@ -21,15 +21,17 @@ QWidget* MdiChild::createFrameWidget(QWidget*) {
     if (!area)
         return nullptr;
     QWidget* inner = Window::createFrameWidget(nullptr);
-    Qt::WindowFlags flags =
-        Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    // Qt draws a close button wherever a sub-window has a system menu, so a child
+    // without the Close command goes without the system menu as well; minimize and
+    // maximize stay on its buttons.
+    const bool noClose = classStyle() & CS_NOCLOSE;
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!noClose)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (attr.style & WS_MINIMIZEBOX)
         flags |= Qt::WindowMinimizeButtonHint;
     if (attr.style & WS_MAXIMIZEBOX)
         flags |= Qt::WindowMaximizeButtonHint;
-    // Without a Close command there is no close button either.
-    if (!(classStyle() & CS_NOCLOSE))
-        flags |= Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = area->addSubWindow(inner, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     QObject::connect(sub, &QObject::destroyed, &impl(), [this] { frame_.updateWindowMenu(); });

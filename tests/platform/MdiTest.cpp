@@ -183,7 +183,9 @@ TEST_F(MdiFixture, ChildWithoutCloseCommandCannotBeClosed) {
     View& loose = addView("Lose", "Lose");
     auto* fixedSub = qobject_cast<QMdiSubWindow*>(fixed.frameWidget());
     ASSERT_NE(fixedSub, nullptr);
+    // Qt shows a close button with every system menu, so neither is there.
     EXPECT_FALSE(fixedSub->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(fixedSub->windowFlags() & Qt::WindowSystemMenuHint);
     fixedSub->close();
     loose.frameWidget()->close();
     ts::processEvents();
