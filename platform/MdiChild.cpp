@@ -6,18 +6,20 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-MdiChild::MdiChild(MdiFrame& frame, std::string_view title) : Window(&frame, title), frame_(frame) {
+MdiChild::MdiChild(MdiFrame& frame, std::string_view title)
+    : Window(&frame, title), frame_(&frame) {
     attr.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
                  WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    frame_.childCreated(this);
+    frame_->childCreated(this);
 }
 
 MdiChild::~MdiChild() {
-    frame_.childGone(this);
+    if (frame_)
+        frame_->childGone(this);
 }
 
 QWidget* MdiChild::createFrameWidget(QWidget*) {
-    auto* area = qobject_cast<QMdiArea*>(frame_.mdiArea());
+    auto* area = frame_ ? qobject_cast<QMdiArea*>(frame_->mdiArea()) : nullptr;
     if (!area)
         return nullptr;
     QWidget* inner = Window::createFrameWidget(nullptr);
@@ -34,12 +36,15 @@ QWidget* MdiChild::createFrameWidget(QWidget*) {
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = area->addSubWindow(inner, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    QObject::connect(sub, &QObject::destroyed, &impl(), [this] { frame_.updateWindowMenu(); });
+    QObject::connect(sub, &QObject::destroyed, &impl(), [this] {
+        if (frame_)
+            frame_->updateWindowMenu();
+    });
     return sub;
 }
 
 void MdiChild::activate() {
-    auto* area = qobject_cast<QMdiArea*>(frame_.mdiArea());
+    auto* area = frame_ ? qobject_cast<QMdiArea*>(frame_->mdiArea()) : nullptr;
     auto* sub = qobject_cast<QMdiSubWindow*>(frameWidget());
     if (area && sub)
         area->setActiveSubWindow(sub);

@@ -16,7 +16,7 @@ public:
     MdiChild(MdiFrame& frame, std::string_view title);
     ~MdiChild() override;
 
-    MdiFrame& frame() const { return frame_; }
+    MdiFrame& frame() const { return *frame_; }
     // Makes it the active child.
     void activate();
 
@@ -24,5 +24,7 @@ protected:
     QWidget* createFrameWidget(QWidget* parentWidget) override;
 
 private:
-    MdiFrame& frame_;
+    friend class MdiFrame;
+    // Null once the frame is gone.
+    MdiFrame* frame_;
 };

@@ -45,6 +45,9 @@ MdiFrame::MdiFrame(std::string_view title, std::unique_ptr<Menu> menu) : Window(
 MdiFrame::~MdiFrame() {
     if (windowMenu_)
         windowMenu_->view().beforeShow = nullptr;
+    // Children that outlive the frame no longer report to it.
+    for (MdiChild* child : mdiChildren_)
+        child->frame_ = nullptr;
 }
 
 void MdiFrame::setWindowMenu(Menu* popup) {

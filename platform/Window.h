@@ -119,7 +119,8 @@ public:
     // Destroys the window (and its children's windows); the object stays.
     void destroy();
 
-    // The window class: its name and attributes.
+    // The window class: its name and attributes. The first window made with a class
+    // name registers the attributes; later windows of that name share them.
     virtual std::string className() const;
     virtual void getWindowClass(WindowClass& windowClass);
     // After the window exists and before its first paint. The base creates the child
