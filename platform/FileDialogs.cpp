@@ -78,7 +78,12 @@ std::optional<FileDialogChoice> showFileDialog(const OpenFileName& ofn, bool sav
         return std::nullopt;
     FileDialogChoice choice;
     choice.path = toFileName(dialog.selectedFiles().first());
-    choice.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    // The dialog names the chosen filter with or without its patterns.
+    const QString selected = dialog.selectedNameFilter();
+    for (std::size_t i = 0; i < ofn.filters.size(); ++i)
+        if (selected == filters.at(static_cast<qsizetype>(i)) ||
+            selected == fromAnsi(ofn.filters[i].description).trimmed())
+            choice.filterIndex = static_cast<int>(i) + 1;
     return choice;
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -70,7 +71,7 @@ public:
 
         back->setEnabled(false);
         forward->setEnabled(false);
-        connect(contents, &QPushButton::clicked, browser_, &QTextBrowser::home);
+        connect(contents, &QPushButton::clicked, this, [this] { showIndex(); });
         connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
         connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
         connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
@@ -90,10 +91,15 @@ public:
             folder.isEmpty() ? QString() : QDir(folder).filePath(htmlNameOf(fromAnsi(helpFile)));
         found_ = !path.isEmpty() && QFileInfo(path).isFile();
         if (found_) {
-            browser_->clearHistory();
-            browser_->setSource(QUrl::fromLocalFile(path));
-            browser_->home();
+            const QUrl url = QUrl::fromLocalFile(path);
+            if (url != file_) {
+                file_ = url;
+                browser_->setSource(url);
+                browser_->clearHistory();
+            }
+            showIndex();
         } else {
+            file_ = QUrl();
             // The help window reports what it could not find, as the help program did.
             browser_->setSource(QUrl());
             browser_->clearHistory();
@@ -120,6 +126,14 @@ protected:
     }
 
 private:
+    // The start of the file, where its contents are listed.
+    void showIndex() {
+        if (!found_)
+            return;
+        browser_->setSource(file_);
+        browser_->verticalScrollBar()->setValue(0);
+    }
+
     void updateTitle() {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Hilfe")
@@ -145,6 +159,7 @@ private:
     QLineEdit* find_;
     QLabel* status_;
     std::string helpFile_;
+    QUrl file_;
     bool found_ = false;
 };
 
