@@ -77,10 +77,6 @@ void ComboBoxControl::showText(const QString& text) {
         }
 }
 
-void ComboBoxControl::setText(std::string_view text) {
-    Control::setText(text);
-}
-
 void ComboBoxControl::limitText(int maxChars) {
     limit_ = maxChars > 0 ? maxChars : DefaultEditLimit;
     if (QComboBox* combo = comboImpl_->combo; combo && combo->lineEdit())

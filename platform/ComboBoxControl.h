@@ -6,6 +6,10 @@
 // Entries keep the order they are added in. The height the box is made with is the
 // height of the dropped list; the box itself is as high as its font needs.
 //
+// The text (getText, setText) is the edit part's; for a drop-down list it is the
+// selected entry's text, and setting it selects the entry with that text (without
+// regard to case) or none.
+//
 // The parent hears CBN_SELCHANGE when the user chooses an entry, CBN_EDITCHANGE when
 // the user changes the text, CBN_SETFOCUS and CBN_KILLFOCUS. Changes the program
 // makes are not notified. Entries can be changed once the window exists; before
@@ -48,10 +52,6 @@ public:
     // CB_LIMITTEXT: the most characters the user can type (0: the default).
     void limitText(int maxChars);
     int textLimit() const { return limit_; }
-
-    // The text of the edit part; for a drop-down list the selected entry's text, and
-    // setting it selects the entry with that text (without regard to case) or none.
-    void setText(std::string_view text) override;
 
     std::string className() const override { return "ComboBox"; }
     void setupWindow() override;

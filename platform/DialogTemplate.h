@@ -7,9 +7,9 @@
 //
 // Style bits keep their long-standing values, so templates read like the resource
 // scripts they were written as. The kinds carry the default styles their resource
-// statements had (edit boxes, list boxes, combo boxes, push buttons and check boxes
-// are tab stops; radio buttons, static texts and frames are not); a template's
-// style adds to them.
+// statements had: edit boxes, list boxes, combo boxes, push buttons and check boxes
+// are tab stops, radio buttons, static texts and frames are not; list boxes notify;
+// static texts start a group (WS_GROUP). A template's style adds to these.
 
 #include "platform/Codes.h"
 
