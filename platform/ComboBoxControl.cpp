@@ -30,7 +30,7 @@ QWidget* ComboBoxControl::makeWidget(QWidget* parentWidget) {
         // Typing completes nothing and adds nothing to the list.
         combo->setCompleter(nullptr);
         QLineEdit* edit = combo->lineEdit();
-        guardLineEdit(edit, limit_, attr.style & CBS_AUTOHSCROLL, {});
+        guardLineEdit(edit, limit_, attr.style & CBS_AUTOHSCROLL, {}, combo);
         QObject::connect(edit, &QLineEdit::textEdited, combo,
                          [this] { notifyParent(CBN_EDITCHANGE); });
     }

@@ -36,14 +36,6 @@ template <typename T> std::optional<T> takeFront(std::deque<T>& queue) {
     return front;
 }
 
-// The widget that takes a control's typing: a combo box types into its edit part.
-QWidget* inputWidget(Control& control) {
-    QWidget* widget = control.clientWidget();
-    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
-        return combo->lineEdit();
-    return widget;
-}
-
 void sendKey(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (!target)
         return;
@@ -96,7 +88,8 @@ void DialogDriver::type(int id, std::string_view text) {
         return;
     if (QWidget* w = c->clientWidget(); w && !w->hasFocus())
         w->setFocus(Qt::MouseFocusReason);
-    QWidget* target = inputWidget(*c);
+    // The keys go to the control; a combo box hands them to its edit part.
+    QWidget* target = c->clientWidget();
     for (QChar ch : fromAnsi(text)) {
         const QString typed = (ch == QChar('\n')) ? QStringLiteral("\r") : QString(ch);
         sendKey(target, qtKeyOfCharacter(ch), Qt::NoModifier, typed);
@@ -109,8 +102,10 @@ void DialogDriver::fill(int id, std::string_view text) {
         return;
     if (QWidget* w = c->clientWidget(); w && !w->hasFocus())
         w->setFocus(Qt::MouseFocusReason);
-    QWidget* target = inputWidget(*c);
-    if (auto* line = qobject_cast<QLineEdit*>(target))
+    QWidget* target = c->clientWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    else if (auto* line = qobject_cast<QLineEdit*>(target))
         line->selectAll();
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(target))
         plain->selectAll();

@@ -200,9 +200,17 @@ InputGuard* guardOf(QWidget* edit) {
 
 } // namespace
 
-void guardLineEdit(QLineEdit* edit, int maxChars, bool scrolls, std::function<void()> refused) {
-    if (edit && !guardOf(edit))
-        new InputGuard(edit, maxChars, scrolls, std::move(refused));
+void guardLineEdit(QLineEdit* edit, int maxChars, bool scrolls, std::function<void()> refused,
+                   QWidget* keysFrom) {
+    if (!edit || guardOf(edit))
+        return;
+    auto* guard = new InputGuard(edit, maxChars, scrolls, std::move(refused));
+    // A widget that hands its keys on calls the edit directly, past its filters.
+    if (keysFrom) {
+        keysFrom->installEventFilter(guard);
+        keysFrom->setAcceptDrops(false);
+        keysFrom->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
 }
 
 void setGuardedLineEditLimit(QLineEdit* edit, int maxChars) {

@@ -65,6 +65,8 @@ private:
 
 // Inside the layer: guards a Qt line edit as an edit box is guarded (code page 1252
 // only, a limit on what the user enters, pasted text mapped and cut, and without
-// `scrolls` only what fits the width). Combo boxes guard their edit part with it.
-void guardLineEdit(QLineEdit* edit, int maxChars, bool scrolls, std::function<void()> refused);
+// `scrolls` only what fits the width). Combo boxes guard their edit part with it;
+// keysFrom is the widget that gets the keys and hands them on to the edit.
+void guardLineEdit(QLineEdit* edit, int maxChars, bool scrolls, std::function<void()> refused,
+                   QWidget* keysFrom = nullptr);
 void setGuardedLineEditLimit(QLineEdit* edit, int maxChars);

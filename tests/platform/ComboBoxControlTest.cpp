@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <string>
@@ -66,17 +68,22 @@ TEST_F(ComboBoxControlTest, EditableBoxShowsAnyTextAndKeepsItsEntries) {
 
 TEST_F(ComboBoxControlTest, TypingIsLimitedCompletesNothingAndIsNotified) {
     ComboBoxControl& c = make(CBS_DROPDOWN | CBS_AUTOHSCROLL, 20);
-    QLineEdit* edit = widget()->lineEdit();
+    // The keys reach the box that has the focus, which hands them to its edit part.
     c.setFocus();
-    QTest::keyClicks(edit, QStringLiteral("F"));
+    QTest::keyClicks(widget(), QStringLiteral("F"));
     EXPECT_EQ(c.getText(), "F"); // not completed to "Frau"
-    QTest::keyClicks(edit, QStringLiteral("rau Professor Doktor"));
+    QTest::keyClicks(widget(), QStringLiteral("rau Professor Doktor"));
     EXPECT_EQ(c.getText(), "Frau Professor Dokto");
     EXPECT_EQ(c.getCount(), 5); // typed text does not become an entry
     EXPECT_EQ(parent.count(CBN_EDITCHANGE), 20);
     c.limitText(3);
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("Dr. med."));
+    widget()->lineEdit()->selectAll();
+    QTest::keyClicks(widget(), QStringLiteral("Dr. med."));
+    EXPECT_EQ(c.getText(), "Dr.");
+    // Characters the code page lacks are refused here as well.
+    widget()->lineEdit()->selectAll();
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x3A9)));
+    QApplication::sendEvent(widget(), &omega);
     EXPECT_EQ(c.getText(), "Dr.");
 }
 
