@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,7 +47,15 @@ INSTANTIATE_TEST_SUITE_P(Menu, HelpTextNamesCommand,
                                          "Markierungen löschen", "Löschen", "Satzinfo...",
                                          "Suchen...", "Weitersuchen", "Ersetzen...", "Sortieren...",
                                          "Überlappend", "Nebeneinander", "Symbole anordnen",
-                                         "Index", "Hilfe verwenden", "Info..."));
+                                         "Index", "Hilfe verwenden", "Info..."),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             // Test names take letters and digits only.
+                             std::string name;
+                             for (const char* p = info.param; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name + std::to_string(info.index);
+                         });
 
 TEST(HelpText, ExplainsTheSearchLanguageAndTheFileKinds) {
     const std::string text = sourceHelpFile("divavuro.html");
