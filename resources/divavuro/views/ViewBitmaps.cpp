@@ -12,6 +12,11 @@
 #include "resources/divavuro/views/nicht_markiert.xpm"
 
 void registerViewResources() {
+    // Once only: window classes keep the icons registered first.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     registerBitmap("Register", Register_xpm);
     registerBitmap("markiert", markiert_xpm);
     registerBitmap("nicht_markiert", nicht_markiert_xpm);

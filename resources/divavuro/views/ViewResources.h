@@ -2,7 +2,8 @@
 
 // The views' resources: the tab strip "Register", the mark box pictures "markiert"
 // and "nicht_markiert", the class icons "Tabelle" and "Formular", and the address
-// edit dialog's template "Adr_Edit". Registering again does no harm.
+// edit dialog's template "ADR_EDIT". They are registered once; later calls
+// do nothing.
 
 #include "platform/DialogTemplate.h"
 
