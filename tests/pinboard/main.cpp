@@ -3,13 +3,16 @@
 #include "core/drawing/DrawingObjects.h"
 #include "resources/pinboard/PinBoardResources.h"
 
-#include <QApplication>
+#include "platform/Application.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    startPlatform(argc, argv);
     registerPinBoardResources();
     createGdiObjects();
     ::testing::InitGoogleTest(&argc, argv);
