@@ -288,12 +288,15 @@ void EditControl::showText(const QString& text) {
     EditImpl& d = *editImpl_;
     // The text a box is made with is no change; setText notifies its own.
     const bool wasSetting = std::exchange(d.settingText, true);
+    // A set text shows from its start, also where it is wider than the box.
     if (d.line) {
         d.line->setText(text);
+        d.line->setCursorPosition(0);
     } else if (d.plain) {
         QString plain = text;
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         d.plain->setPlainText(plain);
+        d.plain->moveCursor(QTextCursor::Start);
     }
     d.settingText = wasSetting;
 }

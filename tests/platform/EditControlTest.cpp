@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <optional>
 #include <string>
@@ -251,3 +252,47 @@ TEST_F(EditControlTest, TabIsACharacterOutsideDialogs) {
 }
 
 } // namespace
+
+// A text wider than its box shows from its start, whether the program sets it or the
+// box is made with it, as the user then reads "70050000" and not "0050000".
+struct WideTextCase {
+    const char* name;
+    unsigned long style;
+    bool setLater;
+};
+
+class EditWideText : public EditControlTest, public testing::WithParamInterface<WideTextCase> {};
+
+TEST_P(EditWideText, ShowsFromItsStart) {
+    const WideTextCase& c = GetParam();
+    const char* text = "70050000 Stuttgart-Bad Cannstatt, Marktstra\xDF"
+                       "e 123";
+    EditControl& edit = add(100, c.style | WS_BORDER, 0, 40, 40);
+    if (!c.setLater)
+        edit.setText(text);
+    show();
+    if (c.setLater)
+        edit.setText(text);
+    ts::processEvents();
+    ASSERT_EQ(edit.getText(), text);
+    if (auto* line = qobject_cast<QLineEdit*>(edit.clientWidget())) {
+        EXPECT_EQ(line->cursorPosition(), 0);
+        EXPECT_LT(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
+    } else {
+        auto* plain = qobject_cast<QPlainTextEdit*>(edit.clientWidget());
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(plain->textCursor().position(), 0);
+        EXPECT_EQ(plain->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(plain->verticalScrollBar()->value(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EditWideText,
+    testing::Values(WideTextCase{"SingleLineSet", ES_AUTOHSCROLL, true},
+                    WideTextCase{"SingleLineMadeWith", ES_AUTOHSCROLL, false},
+                    WideTextCase{"MultiLineSet",
+                                 ES_MULTILINE | ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL, true},
+                    WideTextCase{"MultiLineMadeWith",
+                                 ES_MULTILINE | ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL, false}),
+    [](const testing::TestParamInfo<WideTextCase>& info) { return std::string(info.param.name); });
