@@ -83,6 +83,9 @@ MainWindow::MainWindow(AddressList& list)
 MainWindow::~MainWindow() {
     writePlacements();
     list_.setMarkCommandsHook(nullptr);
+    // The views report to the status bar until they go.
+    tableWindow.reset();
+    formWindow.reset();
     statusBar.reset();
     toolBar.reset();
     // The program needs no more help.
@@ -101,6 +104,15 @@ void MainWindow::getWindowClass(WindowClass& windowClass) {
 
 void MainWindow::setupWindow() {
     MdiFrame::setupWindow(); // the MDI client, then status bar and tool bar
+    // The table first: it is the one behind.
+    tableWindow = std::make_unique<TableWindow>(*this, list_);
+    tableWindow->create();
+    formWindow = std::make_unique<FormWindow>(*this, list_);
+    formWindow->create();
+    tableWindow->statusBar = statusBar.get();
+    tableWindow->formWindow = formWindow.get();
+    formWindow->statusBar = statusBar.get();
+    formWindow->tableWindow = tableWindow.get();
     toolBar->statusBar = statusBar.get();
     list_.setMarkCommandsHook([this](bool anyMarked) { updateMarkCommands(anyMarked); });
     setCaption();
@@ -125,17 +137,22 @@ void MainWindow::readPlacements() {
             application->setShowCommand(placement.showCmd);
         setWindowPlacement(&placement);
     }
-    viewPlacements_ = {stored[1], stored[2]};
+    Window* const views[] = {tableWindow.get(), formWindow.get()};
+    for (std::size_t i = 0; i < std::size(views); ++i)
+        if (stored[i + 1]) {
+            const WindowPlacement placement = fromRecord(*stored[i + 1]);
+            views[i]->setWindowPlacement(&placement);
+        }
 }
 
 void MainWindow::writePlacements() {
     Placements placements{};
-    WindowPlacement main;
-    if (getWindowPlacement(&main))
-        placements[0] = toRecord(main);
-    for (std::size_t i = 0; i < viewPlacements_.size(); ++i)
-        if (viewPlacements_[i])
-            placements[i + 1] = *viewPlacements_[i];
+    Window* const windows[] = {this, tableWindow.get(), formWindow.get()};
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+        WindowPlacement placement;
+        if (windows[i] && windows[i]->getWindowPlacement(&placement))
+            placements[i] = toRecord(placement);
+    }
     // A placement file that cannot be written only loses the placements.
     writePlacementFile(placements);
 }
@@ -148,6 +165,8 @@ void MainWindow::loadCommandLineFile() {
         makeReader(list_.fileKind, list_.fileName, list_, reporter);
     if (reader && !reader->failed())
         reader->load();
+    reader.reset();
+    refreshViews();
 }
 
 void MainWindow::onSize(int sizeType, int width, int height) {
@@ -205,6 +224,9 @@ void MainWindow::onCommand(int id, int notifyCode) {
 }
 
 void MainWindow::refreshViews() {
+    tableWindow->redrawRows();
+    formWindow->showRecord();
+    statusBar->currentNumber = static_cast<std::int16_t>(tableWindow->currentRecord() & 0xFFFF);
     statusBar->drawCounters();
 }
 

@@ -9,14 +9,14 @@
 #include "core/PlacementFile.h"
 #include "core/StatusBar.h"
 #include "core/ToolBar.h"
+#include "views/FormWindow.h"
+#include "views/TableWindow.h"
 
 #include "platform/Cursor.h"
 #include "platform/MdiFrame.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 class MainWindow : public MdiFrame {
@@ -27,7 +27,8 @@ public:
 
     std::int16_t clientHeight = 0;
     std::int16_t clientWidth = 0;
-    // The table and form views take their places here once they exist.
+    std::unique_ptr<TableWindow> tableWindow;
+    std::unique_ptr<FormWindow> formWindow;
     std::unique_ptr<StatusBar> statusBar;
     std::unique_ptr<ToolBar> toolBar;
     const Cursor* arrowCursor = nullptr;
@@ -43,7 +44,8 @@ public:
     bool canClose() override;
     void onCommand(int id, int notifyCode) override;
 
-    // After a command changed the list: views redrawn, status bar counters drawn.
+    // After a command changed the list and set the views' record numbers: views
+    // redrawn, status bar counters drawn.
     void refreshViews();
     // Enables or grays the commands that act on marked records, in the menu and on
     // the tool bar.
@@ -56,9 +58,6 @@ private:
     void loadCommandLineFile();
 
     AddressList& list_;
-    // The records of the view placements read at start, written back at the end
-    // for a view that does not exist.
-    std::array<std::optional<PlacementRecord>, 2> viewPlacements_;
 };
 
 // The caption for a file name (the system's own, shown in code page 1252).

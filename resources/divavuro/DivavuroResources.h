@@ -21,5 +21,6 @@ std::span<const StringResource> statusTextsResource();
 
 void registerDivavuroBitmaps();
 void registerDivavuroDialogs();
-// Strings, bitmaps, icons and dialog templates; calling it again does no harm.
+// Strings, bitmaps, icons and dialog templates, the views' included; registered once,
+// later calls do nothing.
 void registerDivavuroResources();

@@ -335,6 +335,26 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::fclose(file);
 }
 
+// A window's placement as the file keeps it.
+PlacementRecord recordOf(const WindowPlacement& p) {
+    auto n = [](int value) { return static_cast<std::int16_t>(value); };
+    PlacementRecord r;
+    r.length = static_cast<std::uint16_t>(p.length);
+    r.flags = static_cast<std::uint16_t>(p.flags);
+    r.showCmd = static_cast<std::uint16_t>(p.showCmd);
+    r.ptMinPosition = {n(p.ptMinPosition.x), n(p.ptMinPosition.y)};
+    r.ptMaxPosition = {n(p.ptMaxPosition.x), n(p.ptMaxPosition.y)};
+    r.rcNormalPosition = {n(p.rcNormalPosition.left), n(p.rcNormalPosition.top),
+                          n(p.rcNormalPosition.right), n(p.rcNormalPosition.bottom)};
+    return r;
+}
+
+WindowPlacement placementOf(const Window& window) {
+    WindowPlacement p;
+    EXPECT_TRUE(window.getWindowPlacement(&p));
+    return p;
+}
+
 TEST_F(MainWindowTest, PlacementFileOfSixtySixThirtyAndNoBytes) {
     // A full file made by the program's own writer, then cut to the sizes.
     ASSERT_TRUE(writePlacementFile(Placements{placement(SW_SHOWNORMAL, 60, 50, 700, 530),
@@ -356,9 +376,20 @@ TEST_F(MainWindowTest, PlacementFileOfSixtySixThirtyAndNoBytes) {
         } else {
             EXPECT_NE(main.rcNormalPosition, (Rect{60, 50, 700, 530}));
         }
+        // The views take their records when the file has them.
+        const WindowPlacement table = placementOf(*window().tableWindow);
+        const WindowPlacement form = placementOf(*window().formWindow);
+        if (size == 66) {
+            EXPECT_EQ(table.showCmd, SW_SHOWNORMAL);
+            EXPECT_EQ(table.rcNormalPosition, (Rect{0, 0, 300, 200}));
+            EXPECT_EQ(form.showCmd, SW_SHOWMAXIMIZED);
+        } else {
+            EXPECT_NE(table.rcNormalPosition, (Rect{0, 0, 300, 200}));
+        }
         finish();
 
-        // Written anew at the end: always the three records.
+        // Written anew at the end: always the three records, the views' as they
+        // were placed at the end.
         const std::string written = fileBytes("divavuro.cfg");
         ASSERT_EQ(written.size(), 66u);
         const StoredPlacements stored = readPlacementFile();
@@ -368,11 +399,12 @@ TEST_F(MainWindowTest, PlacementFileOfSixtySixThirtyAndNoBytes) {
             EXPECT_EQ(stored[0]->rcNormalPosition.left, 60);
             EXPECT_EQ(stored[0]->rcNormalPosition.bottom, 530);
         }
-        // Until the views exist, their records go back as they came; records the
-        // file lacked are zero but for their length.
-        std::string zeroRecord(22, '\0');
-        zeroRecord[0] = 22;
-        EXPECT_EQ(written.substr(22), size == 66 ? full.substr(22) : zeroRecord + zeroRecord);
+        EXPECT_EQ(*stored[1], recordOf(table));
+        EXPECT_EQ(*stored[2], recordOf(form));
+        // A view placed as the file says writes its record back unchanged.
+        if (size == 66) {
+            EXPECT_EQ(written.substr(22, 22), full.substr(22, 22));
+        }
     }
 }
 
