@@ -1020,10 +1020,9 @@ Rect Window::getWindowRect() const {
     QWidget* outer = impl_->outer;
     if (!outer)
         return {};
-    const QRect g = outer->geometry();
-    const QPoint topLeft =
-        outer->isWindow() ? g.topLeft() : outer->parentWidget()->mapToGlobal(g.topLeft());
-    return Rect{topLeft.x(), topLeft.y(), topLeft.x() + g.width(), topLeft.y() + g.height()};
+    // A child's widget sits in its parent's client widget (an MDI child in the MDI
+    // client), so its geometry is already in the coordinates moveWindow takes.
+    return fromQRect(outer->geometry());
 }
 
 Rect Window::getClientRect() const {

@@ -198,9 +198,7 @@ TEST_F(PinBoardTest, NoteEditIsTheDescribedBoxFontLimitAndColours) {
     EXPECT_EQ(edit.id(), NoteEditId);
     EXPECT_EQ(note->childWithId(NoteEditId), &edit);
     // The box in the note's client coordinates.
-    const Rect box = edit.getWindowRect();
-    const Point topLeft = note->screenToClient({box.left, box.top});
-    EXPECT_EQ(box.offset(topLeft.x - box.left, topLeft.y - box.top), (Rect{5, 35, 245, 195}));
+    EXPECT_EQ(edit.getWindowRect(), (Rect{5, 35, 245, 195}));
     EXPECT_TRUE(edit.isMultiLine());
     EXPECT_FALSE(edit.style() & (WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL));
     EXPECT_TRUE(edit.style() & ES_AUTOVSCROLL);

@@ -104,11 +104,7 @@ TEST_F(MdiFixture, TheSizeHandlerLaysOutToolBarClientAndStatusBar) {
     const Rect client = frame->getClientRect();
     const int w = client.width();
     const int h = client.height();
-    auto rectIn = [&](Window& child) {
-        const Rect r = child.getWindowRect();
-        const Point origin = frame->clientToScreen({0, 0});
-        return r.offset(-origin.x, -origin.y);
-    };
+    auto rectIn = [&](Window& child) { return child.getWindowRect(); };
     EXPECT_EQ(rectIn(frame->toolBar), (Rect{0, 0, w, ToolBarHeight}));
     EXPECT_EQ(rectIn(frame->statusBar), (Rect{0, h - StatusBarHeight, w, h}));
     EXPECT_EQ(rectIn(*frame->clientWindow()), (Rect{0, ToolBarHeight, w, h - StatusBarHeight}));
@@ -203,12 +199,17 @@ TEST_F(MdiFixture, ChildPlacementIsInTheClientsCoordinates) {
     view.setWindowPlacement(&placement);
     ts::processEvents();
     EXPECT_EQ(placeOf(view), placement.rcNormalPosition);
+    EXPECT_EQ(view.getWindowRect(), placement.rcNormalPosition);
     view.showWindow(SW_SHOWMAXIMIZED);
     ts::processEvents();
     WindowPlacement read;
     view.getWindowPlacement(&read);
     EXPECT_EQ(read.showCmd, SW_SHOWMAXIMIZED);
     EXPECT_EQ(read.rcNormalPosition, placement.rcNormalPosition);
+    view.showWindow(SW_RESTORE);
+    view.moveWindow(30, 40, 200, 100);
+    ts::processEvents();
+    EXPECT_EQ(view.getWindowRect(), (Rect{30, 40, 230, 140}));
 }
 
 } // namespace

@@ -474,6 +474,32 @@ TEST(Window, TextAndMovingAndFocus) {
     EXPECT_EQ(Window::focusWindow(), &child);
 }
 
+// A child window's rectangle comes back in the coordinates moveWindow took: its
+// parent's client area's, at any depth.
+TEST(Window, WindowRectIsInTheCoordinatesTheWindowWasMovedIn) {
+    RecordingWindow top;
+    RecordingWindow child(&top);
+    RecordingWindow grandchild(&child);
+    top.create();
+    ts::showAndWait(top);
+    struct Case {
+        const char* what;
+        Window& window;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {"child", child, {15, 25, 215, 125}},
+        {"grandchild", grandchild, {7, 9, 57, 39}},
+    };
+    for (const Case& c : cases) {
+        c.window.moveWindow(c.rect.left, c.rect.top, c.rect.width(), c.rect.height());
+        ts::processEvents();
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(c.window.getWindowRect(), c.rect) << c.what;
+    EXPECT_EQ(top.screenToClient(child.clientToScreen({0, 0})), (Point{15, 25}));
+}
+
 TEST(Window, ClassCursorChangesForEveryWindowOfTheClass) {
     RecordingWindow first;
     RecordingWindow second;
