@@ -29,18 +29,23 @@ public:
     void report(std::string_view, std::string_view) override {}
 };
 
-// Writes an address file of the kind its name says, with these surnames.
-void writeAddressFile(const std::string& name, const std::vector<std::string>& surnames) {
+// Writes an address file of the kind its name says, with these records.
+void writeAddressRecords(const std::string& name, const std::vector<AddressRecord>& records) {
     AddressList list;
     list.clear();
-    for (const std::string& surname : surnames) {
-        auto* record = new AddressRecord;
-        record->field(Name) = surname;
-        list.append(record);
-    }
+    for (const AddressRecord& record : records)
+        list.append(new AddressRecord(record));
     SilentReporter reporter;
     auto writer = makeWriter(fileKindOfName(name), name, list, reporter);
     ASSERT_TRUE(writer && !writer->failed() && writer->save()) << name;
+}
+
+// The same with only these surnames.
+void writeAddressFile(const std::string& name, const std::vector<std::string>& surnames) {
+    std::vector<AddressRecord> records(surnames.size());
+    for (std::size_t i = 0; i < surnames.size(); ++i)
+        records[i].field(Name) = surnames[i];
+    writeAddressRecords(name, records);
 }
 
 const int MarkCommandIds[] = {CmCut, CmCopy, CmClearMarks, CmReplace};
@@ -175,6 +180,147 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, CommandLineFile,
                                            CommandLineCase{"kunden.txt", "kunden.txt", 3, false},
                                            CommandLineCase{"fehlt.dbf", nullptr, 1, true}));
 
+// Placement records as the file keeps them, built through the program's own codec.
+PlacementRecord placement(int showCmd, int left, int top, int right, int bottom) {
+    auto n = [](int value) { return static_cast<std::int16_t>(value); };
+    PlacementRecord p;
+    p.showCmd = static_cast<std::uint16_t>(showCmd);
+    p.ptMinPosition = {-1, -1};
+    p.ptMaxPosition = {-1, -1};
+    p.rcNormalPosition = {n(left), n(top), n(right), n(bottom)};
+    return p;
+}
+
+// A table cell's text as the table draws it: FontNormal on the row's colours.
+Picture cellPicture(std::string_view text, int w, int h, bool current) {
+    const ColorRef ground = current ? rgb(0, 0, 255) : White;
+    Brush* brush = CreateSolidBrush(ground);
+    Bitmap* bitmap = nullptr;
+    Picture picture{w, h, {}};
+    {
+        Dc memory = CreateCompatibleDC(nullptr);
+        bitmap = CreateCompatibleBitmap(memory, w, h);
+        SelectObject(memory, bitmap);
+        FillRect(memory, Rect{0, 0, w, h}, brush);
+        SetBkColor(memory, ground);
+        SetTextColor(memory, current ? White : Black);
+        SelectObject(memory, FontNormal);
+        Rect box{0, 0, w, h};
+        DrawText(memory, text, box, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.pixels.push_back(GetPixel(memory, x, y));
+    }
+    DeleteObject(brush);
+    DeleteObject(bitmap);
+    return picture;
+}
+
+class MainWindowViews : public MainWindowTest {
+protected:
+    // Three records with umlauts read from a dBase file, the views placed side by side
+    // by divavuro.cfg.
+    void startWithThreeRecords() {
+        const char* names[] = {"Abel", "M\xFCller", "\xD6z"};
+        const char* towns[] = {"Berlin", "K\xF6ln",
+                               "Gie\xDF"
+                               "en"};
+        std::vector<AddressRecord> records(3);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            records[i].field(Name) = names[i];
+            records[i].field(Ort) = towns[i];
+        }
+        writeAddressRecords("kunden.dbf", records);
+        ASSERT_TRUE(writePlacementFile(Placements{placement(SW_SHOWNORMAL, 0, 0, 1000, 800),
+                                                  placement(SW_SHOWNORMAL, 0, 0, 990, 250),
+                                                  placement(SW_SHOWNORMAL, 0, 250, 990, 740)}));
+        start({"kunden.dbf"});
+        processEvents();
+    }
+    TableWindow& table() { return *window().tableWindow; }
+    FormWindow& form() { return *window().formWindow; }
+
+    // The text of a column in screen row `row`, inside the grid lines and the frame.
+    Picture cell(int column, int row) {
+        const Rect r = table().model().cellRect(column, row);
+        return windowPicture(table(), r.left + 1, r.top + 1, r.width() - 3, r.height() - 2);
+    }
+    Picture expectedCell(int column, int row, std::string_view text, bool current) {
+        const Rect r = table().model().cellRect(column, row);
+        const Picture whole = cellPicture(text, r.width(), r.height(), current);
+        Picture inner{r.width() - 3, r.height() - 2, {}};
+        for (int y = 1; y < r.height() - 1; ++y)
+            for (int x = 1; x < r.width() - 2; ++x)
+                inner.pixels.push_back(whole.at(x, y));
+        return inner;
+    }
+    Picture counter(int offsetFromRight) {
+        return windowPicture(*window().statusBar, window().clientWidth - offsetFromRight, 4, 98,
+                             15);
+    }
+    static Picture counterPicture(const std::string& text) {
+        return textPicture(text, 98, 15, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    // Both views and the status bar on record `current` of these names.
+    void expectShown(const std::vector<std::string>& names, int current) {
+        SCOPED_TRACE("record " + std::to_string(current));
+        for (int row = 1; row <= static_cast<int>(names.size()); ++row) {
+            const std::string& name = names[static_cast<std::size_t>(row - 1)];
+            ASSERT_GT(cellPicture(name, 40, 20, false).count(Black), 20) << name;
+            EXPECT_EQ(cell(Name + 1, row), expectedCell(Name + 1, row, name, row == current))
+                << name;
+        }
+        // Below the last record the rows are blank.
+        const Rect blank = table().model().rowRect(static_cast<int>(names.size()) + 1);
+        EXPECT_EQ(windowPicture(table(), 0, blank.top, blank.width(), blank.height()).count(White),
+                  blank.width() * blank.height());
+        EXPECT_EQ(form().fieldEdit(Name + 1).getText(),
+                  names[static_cast<std::size_t>(current - 1)]);
+        EXPECT_EQ(window().statusBar->currentNumber, current);
+        EXPECT_EQ(counter(314), counterPicture("   S\xE4tze: 3   "));
+        EXPECT_EQ(counter(209), counterPicture("   aktuell: " + std::to_string(current) + "   "));
+        EXPECT_EQ(counter(104), counterPicture("   markiert: 0   "));
+    }
+};
+
+TEST_F(MainWindowViews, StartedWithADBaseFileTheTableTheCardAndTheStatusBarShowItsRecords) {
+    startWithThreeRecords();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(table().getWindowRect().width(), 990);
+    EXPECT_EQ(form().getWindowRect().height(), 490);
+    expectShown({"Abel", "M\xFCller", "\xD6z"}, 1);
+    EXPECT_EQ(cell(Ort + 1, 2), expectedCell(Ort + 1, 2, "K\xF6ln", false));
+    EXPECT_EQ(cell(Ort + 1, 3), expectedCell(Ort + 1, 3,
+                                             "Gie\xDF"
+                                             "en",
+                                             false));
+    EXPECT_EQ(form().fieldEdit(Ort + 1).getText(), "Berlin");
+
+    // The views are linked to each other and to the status bar: a key in the table
+    // moves the card and the counter.
+    table().setFocus();
+    testing_support::pressKey(table(), VK_DOWN);
+    processEvents();
+    expectShown({"Abel", "M\xFCller", "\xD6z"}, 2);
+    EXPECT_EQ(form().fieldEdit(Ort + 1).getText(), "K\xF6ln");
+}
+
+TEST_F(MainWindowViews, RefreshShowsTheChangedListOnTheRecordTheCommandSet) {
+    startWithThreeRecords();
+    list->at(2).field(Name) = "Zapf";
+    list->append(new AddressRecord);
+    list->at(3).field(Name) = "Hahn";
+    table().currentRecord() = 3;
+    form().currentRecord() = 3;
+    window().refreshViews();
+    EXPECT_EQ(cell(Name + 1, 3), expectedCell(Name + 1, 3, "Zapf", true));
+    EXPECT_EQ(cell(Name + 1, 4), expectedCell(Name + 1, 4, "Hahn", false));
+    EXPECT_EQ(form().fieldEdit(Name + 1).getText(), "Zapf");
+    EXPECT_EQ(window().statusBar->currentNumber, 3);
+    EXPECT_EQ(counter(314), counterPicture("   S\xE4tze: 4   "));
+    EXPECT_EQ(counter(209), counterPicture("   aktuell: 3   "));
+}
+
 TEST_F(MainWindowTest, ToolBarClientAndStatusBarCoverTheClientAreaAtEverySize) {
     start();
     for (auto [w, h] : {std::pair{640, 480}, std::pair{800, 300}, std::pair{500, 700}}) {
@@ -303,17 +449,6 @@ TEST_F(MainWindowTest, OpeningAMenuShowsTheHighlightedItemsTextAndClosingItClear
         processEvents();
         EXPECT_EQ(messagePane(), message("")) << static_cast<char>(menu.mnemonic);
     }
-}
-
-// Placement records as the file keeps them, built through the program's own codec.
-PlacementRecord placement(int showCmd, int left, int top, int right, int bottom) {
-    auto n = [](int value) { return static_cast<std::int16_t>(value); };
-    PlacementRecord p;
-    p.showCmd = static_cast<std::uint16_t>(showCmd);
-    p.ptMinPosition = {-1, -1};
-    p.ptMaxPosition = {-1, -1};
-    p.rcNormalPosition = {n(left), n(top), n(right), n(bottom)};
-    return p;
 }
 
 std::string fileBytes(const std::filesystem::path& path) {
