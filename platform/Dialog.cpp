@@ -5,6 +5,7 @@
 #include "platform/DcSurface.h"
 #include "platform/DialogDriver.h"
 #include "platform/DialogUnits.h"
+#include "platform/ResourceNames.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -27,13 +28,6 @@ namespace {
 std::vector<const DialogTemplate*>& templates() {
     static std::vector<const DialogTemplate*> list;
     return list;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 unsigned long defaultStyle(ControlKind kind) {
@@ -77,7 +71,7 @@ unsigned long controlStyle(const ControlTemplate& control) {
 void registerDialogTemplate(const DialogTemplate& dialogTemplate) {
     auto& list = templates();
     for (const DialogTemplate*& known : list)
-        if (sameName(known->name, dialogTemplate.name)) {
+        if (sameResourceName(known->name, dialogTemplate.name)) {
             known = &dialogTemplate;
             return;
         }
@@ -91,7 +85,7 @@ void registerDialogTemplates(std::span<const DialogTemplate> dialogTemplates) {
 
 const DialogTemplate* findDialogTemplate(std::string_view name) {
     for (const DialogTemplate* t : templates())
-        if (sameName(t->name, name))
+        if (sameResourceName(t->name, name))
             return t;
     return nullptr;
 }

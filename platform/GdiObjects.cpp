@@ -3,6 +3,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Codes.h"
 #include "platform/DcSurface.h"
+#include "platform/ResourceNames.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -225,8 +226,8 @@ Font* GetStockFont(int which) {
 }
 
 namespace {
-std::map<std::string, const char* const*>& bitmapResources() {
-    static std::map<std::string, const char* const*> resources;
+std::map<std::string, const char* const*, ResourceNameLess>& bitmapResources() {
+    static std::map<std::string, const char* const*, ResourceNameLess> resources;
     return resources;
 }
 } // namespace
@@ -239,7 +240,7 @@ void registerBitmap(const char* name, const char* const* xpm) {
 Bitmap* LoadBitmap(const char* name) {
     if (!name)
         return nullptr;
-    auto it = bitmapResources().find(name);
+    auto it = bitmapResources().find(std::string_view(name));
     if (it == bitmapResources().end())
         return nullptr;
     const QImage image(it->second);

@@ -139,5 +139,6 @@ Font* GetStockFont(int which);
 
 // Bitmap resources are XPM drawings registered by name at start; LoadBitmap makes
 // a new bitmap from one (the caller deletes it) or returns null for an unknown name.
+// Names are case-blind; registering a name again replaces the drawing for later loads.
 void registerBitmap(const char* name, const char* const* xpm);
 Bitmap* LoadBitmap(const char* name);

@@ -1,11 +1,13 @@
 #include "platform/Icon.h"
 
+#include "platform/ResourceNames.h"
 #include "platform/WindowImpl.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <map>
+#include <vector>
 
 struct IconData {
     const char* const* xpm = nullptr;
@@ -30,26 +32,39 @@ QIcon qtIcon(const Icon& icon) {
 namespace {
 struct IconResource {
     const char* const* xpm;
-    std::unique_ptr<Icon> icon;
+    Icon* icon; // made at the first LoadIcon of this drawing
 };
-std::map<std::string, IconResource>& icons() {
-    static std::map<std::string, IconResource> map;
+std::map<std::string, IconResource, ResourceNameLess>& icons() {
+    static std::map<std::string, IconResource, ResourceNameLess> map;
     return map;
+}
+// Every icon made lives as long as the program: window classes and static controls
+// keep pointers to them, also after their name is registered again.
+std::vector<std::unique_ptr<Icon>>& madeIcons() {
+    static std::vector<std::unique_ptr<Icon>> list;
+    return list;
 }
 } // namespace
 
 void registerIcon(const char* name, const char* const* xpm) {
-    if (name && xpm)
-        icons()[name] = IconResource{xpm, nullptr};
+    if (!name || !xpm)
+        return;
+    auto it = icons().find(std::string_view(name));
+    if (it == icons().end())
+        icons().emplace(name, IconResource{xpm, nullptr});
+    else if (it->second.xpm != xpm)
+        it->second = IconResource{xpm, nullptr};
 }
 
 const Icon* LoadIcon(const char* name) {
     if (!name)
         return nullptr;
-    auto it = icons().find(name);
+    auto it = icons().find(std::string_view(name));
     if (it == icons().end())
         return nullptr;
-    if (!it->second.icon)
-        it->second.icon = std::make_unique<Icon>(it->second.xpm, name);
-    return it->second.icon.get();
+    if (!it->second.icon) {
+        madeIcons().push_back(std::make_unique<Icon>(it->second.xpm, it->first));
+        it->second.icon = madeIcons().back().get();
+    }
+    return it->second.icon;
 }

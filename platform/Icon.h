@@ -19,6 +19,10 @@ private:
     std::unique_ptr<IconData> data_;
 };
 
+// Names are case-blind. Registering a name again with the same drawing changes
+// nothing; with another drawing, later LoadIcon calls give a new icon while the old
+// one stays valid for the windows that use it.
 void registerIcon(const char* name, const char* const* xpm);
-// The icon registered under the name, or null. The layer keeps it.
+// The icon registered under the name, or null. The layer keeps it for the program's
+// life.
 const Icon* LoadIcon(const char* name);
