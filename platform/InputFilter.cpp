@@ -99,7 +99,7 @@ public:
             setModifiers(mouse->modifiers());
             t.pointer = mouse->globalPosition().toPoint();
             t.pointerKnown = true;
-            break;
+            return toCapture(watched, mouse);
         }
         default:
             break;
@@ -108,6 +108,25 @@ public:
     }
 
 private:
+    // While a window has the capture, mouse input over any other widget goes to it, at
+    // its own client coordinates (screens without a grab, other top-level windows).
+    static bool toCapture(QObject* watched, QMouseEvent* mouse) {
+        Window* capture = Window::getCapture();
+        QWidget* target = capture ? capture->clientWidget() : nullptr;
+        if (!target || watched == target || !watched->isWidgetType() ||
+            QApplication::activePopupWidget())
+            return false;
+        // The second press of a double-click arrives again as the double-click.
+        if (mouse->flags() & Qt::MouseEventCreatedDoubleClick)
+            return true;
+        const QPointF global = mouse->globalPosition();
+        const QPointF local = target->mapFromGlobal(global);
+        QMouseEvent redirected(mouse->type(), local, local, global, mouse->button(),
+                               mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        QCoreApplication::sendEvent(target, &redirected);
+        return true;
+    }
+
     void setModifiers(Qt::KeyboardModifiers modifiers) {
         Tracked& t = tracked();
         t.modifiers = modifiers;

@@ -500,6 +500,46 @@ TEST(Window, WindowRectIsInTheCoordinatesTheWindowWasMovedIn) {
     EXPECT_EQ(top.screenToClient(child.clientToScreen({0, 0})), (Point{15, 25}));
 }
 
+// A window that took the capture on the press gets the moves and the release over
+// any other window, at its own client coordinates; the other window gets none.
+TEST(Window, CapturedMouseInputOverOtherWindowsGoesToTheCapturingWindow) {
+    RecordingWindow dragging;
+    RecordingWindow child(&dragging);
+    child.attr.x = 200;
+    child.attr.y = 100;
+    child.attr.w = 60;
+    child.attr.h = 40;
+    RecordingWindow other;
+    other.attr.x = 400;
+    other.attr.y = 300;
+    dragging.create();
+    other.create();
+    ts::showAndWait(other);
+    ts::showAndWait(dragging);
+    dragging.onPress = [&] { dragging.setCapture(); };
+    for (RecordingWindow* over : {&child, &other}) {
+        dragging.mouse.clear();
+        ts::pressLeft(dragging, 10, 20);
+        ASSERT_EQ(Window::getCapture(), &dragging);
+        ts::moveMouse(*over, 5, 6, MK_SHIFT);
+        ts::releaseLeft(*over, 7, 8);
+        ts::processEvents();
+        const Point moved = dragging.screenToClient(over->clientToScreen({5, 6}));
+        const Point released = dragging.screenToClient(over->clientToScreen({7, 8}));
+        ASSERT_EQ(dragging.mouse.size(), 3u);
+        EXPECT_EQ(dragging.mouse[1].message, unsigned(WM_MOUSEMOVE));
+        EXPECT_EQ((Point{dragging.mouse[1].x, dragging.mouse[1].y}), moved);
+        EXPECT_TRUE(dragging.mouse[1].keys & MK_SHIFT);
+        EXPECT_EQ(dragging.mouse[2].message, unsigned(WM_LBUTTONUP));
+        EXPECT_EQ((Point{dragging.mouse[2].x, dragging.mouse[2].y}), released);
+        EXPECT_TRUE(over->mouse.empty());
+        Window::releaseCapture();
+    }
+    // Without the capture, input goes where the pointer is.
+    ts::moveMouse(other, 5, 6);
+    EXPECT_EQ(other.mouse.size(), 1u);
+}
+
 TEST(Window, ClassCursorChangesForEveryWindowOfTheClass) {
     RecordingWindow first;
     RecordingWindow second;
