@@ -4,9 +4,9 @@
 #include "core/drawing/DrawingObjects.h"
 #include "resources/divavuro/DivavuroResources.h"
 
+#include "platform/Application.h"
 #include "platform/Profile.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The views keep column widths and scroll positions there.
     const std::filesystem::path profiles =
         std::filesystem::temp_directory_path() /
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(profiles);
     setenv(ProfileFolderVariable, profiles.c_str(), 1);
 
-    QApplication app(argc, argv);
+    startPlatform(argc, argv);
     registerDivavuroResources();
     createGdiObjects();
     createFonts();
