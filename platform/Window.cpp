@@ -383,14 +383,17 @@ void WindowImpl::makeWidgets(QWidget* outerWidget) {
         map[frame] = &owner;
     map[client] = &owner;
     outerWidget->installEventFilter(this);
-    // A widget that goes with its parent's takes the window with it.
-    connect(outerWidget, &QObject::destroyed, this, [this] {
+    // A widget that goes with its parent's takes the window with it. Only while it is
+    // the window's widget: a destroyed window's widget goes later, maybe after the
+    // window was made again with new ones.
+    outerGone = connect(outerWidget, &QObject::destroyed, this, [this] {
         outer = nullptr;
         detachWidgets();
     });
 }
 
 void WindowImpl::detachWidgets() {
+    disconnect(outerGone);
     auto& map = widgetWindows();
     for (auto it = map.begin(); it != map.end();)
         it = it->second == &owner ? map.erase(it) : std::next(it);

@@ -118,6 +118,7 @@ struct WindowImpl : QObject {
     QPointer<QWidget> outer;
     QPointer<WindowFrame> frame;
     QPointer<QWidget> client;
+    QMetaObject::Connection outerGone;
     WindowClassInfo* windowClass = nullptr;
     std::shared_ptr<WindowSurface> surface;
 

@@ -540,6 +540,31 @@ TEST(Window, CapturedMouseInputOverOtherWindowsGoesToTheCapturingWindow) {
     EXPECT_EQ(other.mouse.size(), 1u);
 }
 
+// A window destroyed and made again keeps its new widgets when the old ones are
+// finally deleted, top-level and child windows alike.
+TEST(Window, MadeAgainAfterDestroyKeepsItsNewWidgets) {
+    RecordingWindow top;
+    RecordingWindow child(&top);
+    top.create();
+    ts::showAndWait(top);
+    for (RecordingWindow* window : {&child, &top}) {
+        window->destroy();
+        ASSERT_FALSE(window->isCreated());
+        ASSERT_TRUE(window->create());
+        if (window == &top)
+            child.create();
+        ts::showAndWait(top);
+        ts::processEvents(); // the old widgets are deleted here
+        EXPECT_TRUE(window->isCreated());
+        ASSERT_NE(window->clientWidget(), nullptr);
+        EXPECT_EQ(Window::fromWidget(window->clientWidget()), window);
+        window->mouse.clear();
+        ts::clickLeft(*window, 3, 4);
+        ASSERT_EQ(window->mouse.size(), 2u);
+        EXPECT_EQ(window->mouse[1].message, unsigned(WM_LBUTTONUP));
+    }
+}
+
 TEST(Window, ClassCursorChangesForEveryWindowOfTheClass) {
     RecordingWindow first;
     RecordingWindow second;
