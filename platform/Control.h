@@ -56,8 +56,8 @@ public:
 
     // The control's text (code page 1252). Before the window exists it is kept and
     // shown once it does.
-    virtual void setText(std::string_view text);
-    virtual std::string getText() const;
+    void setText(std::string_view text) override;
+    std::string getText() const override;
     // At most maxChars characters of the text, as a bounded buffer would take them.
     std::string getText(std::size_t maxChars) const;
     int getTextLength() const;

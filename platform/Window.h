@@ -171,9 +171,10 @@ public:
     // themselves. False when the window went away.
     bool getMessage(Message& message);
 
-    // Text (code page 1252): the caption of a top-level or MDI window.
-    void setText(std::string_view text);
-    std::string getText() const;
+    // Text (code page 1252): the caption of a top-level or MDI window; controls
+    // override them with the text they show.
+    virtual void setText(std::string_view text);
+    virtual std::string getText() const;
 
     void setFocus();
     bool hasFocus() const;
