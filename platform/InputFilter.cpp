@@ -175,7 +175,17 @@ private:
                 return true;
             }
         }
-        return translateAccelerator(widget, vk, flags);
+        if (translateAccelerator(widget, vk, flags))
+            return true;
+        // Alt+F4 is the system menu's Close for any top-level window, also where no
+        // window manager takes the key (windows without a caption, bare screens).
+        if (vk == VK_F4 && flags == FALT && !QApplication::activePopupWidget()) {
+            if (Window* top = topLevelWindowOf(widget)) {
+                top->sendMessage(WM_SYSCOMMAND, SC_CLOSE);
+                return true;
+            }
+        }
+        return false;
     }
 
     bool translateAccelerator(QWidget* widget, int vk, unsigned flags) {

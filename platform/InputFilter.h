@@ -3,7 +3,8 @@
 // Inside the layer: the one filter that sees every input event of the program before
 // any widget does. It keeps the key state that GetKeyState reports, translates the
 // application's accelerators, opens the system menu of caption-less windows with
-// Alt+Space, and sends mouse input to the window that has the capture.
+// Alt+Space, closes top-level windows with Alt+F4, and sends mouse input to the window that has the
+// capture.
 
 #include <QPoint>
 #include <Qt>

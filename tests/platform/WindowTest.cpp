@@ -386,12 +386,18 @@ TEST(Window, TimersTickWithTheirIdUntilKilled) {
     EXPECT_EQ(window.timers.size(), ticks);
 }
 
+// How the user closes: the window system's close (the caption's button), or Alt+F4
+// pressed in the window or in one of its child windows.
+enum class CloseBy { Frame, AltF4, AltF4InChild };
+
 struct CloseCase {
     const char* name;
     unsigned classStyle;
     bool allow;
     bool asked;
     bool closed;
+    CloseBy by = CloseBy::Frame;
+    unsigned long style = WS_OVERLAPPEDWINDOW;
 };
 
 class CloseQuery : public testing::TestWithParam<CloseCase> {};
@@ -399,23 +405,45 @@ class CloseQuery : public testing::TestWithParam<CloseCase> {};
 TEST_P(CloseQuery, DecidesWhetherTheWindowCloses) {
     const CloseCase& c = GetParam();
     RecordingWindow window;
+    RecordingWindow child(&window);
     window.name = c.name;
     window.classStyleToAdd = c.classStyle;
     window.allowClose = c.allow;
+    window.attr.style = c.style;
     window.create();
     ts::showAndWait(window);
-    window.frameWidget()->close();
+    switch (c.by) {
+    case CloseBy::Frame:
+        window.frameWidget()->close();
+        break;
+    case CloseBy::AltF4:
+        window.setFocus();
+        ts::pressKey(window, VK_F4, FALT);
+        break;
+    case CloseBy::AltF4InChild:
+        child.setFocus();
+        ASSERT_TRUE(child.hasFocus());
+        ts::pressKey(window, VK_F4, FALT);
+        break;
+    }
     ts::processEvents();
     const auto& log = window.log();
     EXPECT_EQ(std::find(log.begin(), log.end(), "close query") != log.end(), c.asked);
     EXPECT_EQ(!window.isCreated(), c.closed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, CloseQuery,
-                         testing::Values(CloseCase{"Allowed", 0, true, true, true},
-                                         CloseCase{"Refused", 0, false, true, false},
-                                         CloseCase{"NoClose", CS_NOCLOSE, true, false, false}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Window, CloseQuery,
+    testing::Values(CloseCase{"Allowed", 0, true, true, true},
+                    CloseCase{"Refused", 0, false, true, false},
+                    CloseCase{"NoClose", CS_NOCLOSE, true, false, false},
+                    CloseCase{"AltF4Allowed", 0, true, true, true, CloseBy::AltF4},
+                    CloseCase{"AltF4Refused", 0, false, true, false, CloseBy::AltF4},
+                    CloseCase{"AltF4NoClose", CS_NOCLOSE, true, false, false, CloseBy::AltF4},
+                    CloseCase{"AltF4InChild", 0, true, true, true, CloseBy::AltF4InChild},
+                    CloseCase{"AltF4WithoutCaption", 0, true, true, true, CloseBy::AltF4,
+                              WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Window, PlacementRoundTripsNormalRectangleAndShowState) {
     RecordingWindow window;
