@@ -73,3 +73,11 @@ const Cursor* SetCursor(const Cursor* cursor) {
 const Cursor* GetCursor() {
     return current ? current : LoadCursor(IDC_ARROW);
 }
+
+bool GetCursorPos(Point* point) {
+    if (!point)
+        return false;
+    const QPoint p = trackedPointerPosition();
+    *point = Point{p.x(), p.y()};
+    return true;
+}

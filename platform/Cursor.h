@@ -1,7 +1,9 @@
 #pragma once
 
 // Cursors: the system cursors by their IDC_ numbers, the current cursor and (through
-// Window::setClassCursor) a window class's cursor.
+// Window::setClassCursor) a window class's cursor, and where the pointer is.
+
+#include "platform/Geometry.h"
 
 class Cursor {
 public:
@@ -19,3 +21,7 @@ const Cursor* LoadCursor(int systemId);
 // it moves into a window with another class cursor.
 const Cursor* SetCursor(const Cursor* cursor);
 const Cursor* GetCursor();
+
+// The pointer's position in screen coordinates, as of the mouse input being handled
+// (a drag or move loop reads it between messages). False for a null point.
+bool GetCursorPos(Point* point);

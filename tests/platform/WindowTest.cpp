@@ -593,6 +593,44 @@ TEST(Window, MadeAgainAfterDestroyKeepsItsNewWidgets) {
     }
 }
 
+// The pointer position in screen coordinates follows the mouse over any window, and
+// inside a handler it is where the handled input happened.
+TEST(Window, CursorPositionIsThePointersOnTheScreen) {
+    RecordingWindow top;
+    RecordingWindow child(&top);
+    child.attr.x = 100;
+    child.attr.y = 50;
+    child.attr.w = 80;
+    child.attr.h = 60;
+    RecordingWindow other;
+    other.attr.x = 380;
+    other.attr.y = 260;
+    top.create();
+    other.create();
+    ts::showAndWait(other);
+    ts::showAndWait(top);
+    struct Case {
+        const char* what;
+        RecordingWindow& window;
+        Point at;
+    };
+    const Case cases[] = {
+        {"top-level", top, {30, 40}}, {"child", child, {5, 7}}, {"other", other, {60, 2}}};
+    for (const Case& c : cases) {
+        Point during{-1, -1};
+        c.window.onPress = [&] { GetCursorPos(&during); };
+        ts::moveMouse(c.window, c.at.x, c.at.y);
+        Point now;
+        ASSERT_TRUE(GetCursorPos(&now));
+        EXPECT_EQ(now, c.window.clientToScreen(c.at)) << c.what;
+        ts::pressLeft(c.window, c.at.x + 3, c.at.y + 1);
+        EXPECT_EQ(during, c.window.clientToScreen({c.at.x + 3, c.at.y + 1})) << c.what;
+        ts::releaseLeft(c.window, c.at.x + 3, c.at.y + 1);
+        c.window.onPress = nullptr;
+    }
+    EXPECT_FALSE(GetCursorPos(nullptr));
+}
+
 TEST(Window, ClassCursorChangesForEveryWindowOfTheClass) {
     RecordingWindow first;
     RecordingWindow second;
