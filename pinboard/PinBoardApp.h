@@ -1,7 +1,7 @@
 #pragma once
 
-// The pin board's application object "Dirav": its main window is the note, and its
-// one key is Alt+F4, which closes the note.
+// The pin board's application object "Dirav": its main window is the note. Alt+F4
+// closes it through the window layer, as the system menu's Close does.
 
 #include "formats/FileStore.h"
 

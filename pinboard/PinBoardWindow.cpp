@@ -113,11 +113,6 @@ void PinBoardWindow::remind() {
     MessageBeep(MB_ICONASTERISK);
 }
 
-void PinBoardWindow::onCommand(int id, int) {
-    if (id == CmCloseNote)
-        sendMessage(WM_SYSCOMMAND, SC_CLOSE);
-}
-
 bool PinBoardWindow::onCtlColor(Window& control, int ctlColorType, ControlColors& colors) {
     if (&control != noteEdit.get() || ctlColorType != CTLCOLOR_EDIT)
         return false;

@@ -32,10 +32,6 @@ inline constexpr int NoteEditId = 100;
 inline constexpr int ReminderTimerId = 20;
 inline constexpr unsigned ReminderPeriod = 60000; // ms
 
-// Alt+F4 arrives as this command and closes the note as the system menu's Close
-// does, also where no window manager handles the key.
-inline constexpr int CmCloseNote = static_cast<int>(SC_CLOSE);
-
 inline constexpr ColorRef NoteBackground = rgb(192, 192, 192);
 inline constexpr ColorRef NoteTextColor = rgb(0, 100, 230);
 
@@ -57,7 +53,6 @@ public:
     void setupWindow() override;
     void paint(Dc& dc, bool erase, const Rect& rect) override;
     void onTimer(int id) override;
-    void onCommand(int id, int notifyCode) override;
     bool onCtlColor(Window& control, int ctlColorType, ControlColors& colors) override;
     void onSysCommand(unsigned command) override;
     void onMouseMove(int x, int y, unsigned keys) override;
