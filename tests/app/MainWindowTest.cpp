@@ -2,6 +2,7 @@
 
 #include "core/AddressApp.h"
 #include "core/MainWindow.h"
+#include "core/PlacementConversion.h"
 #include "formats/AddressFiles.h"
 #include "resources/divavuro/DivavuroCommands.h"
 
@@ -470,20 +471,6 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::fclose(file);
 }
 
-// A window's placement as the file keeps it.
-PlacementRecord recordOf(const WindowPlacement& p) {
-    auto n = [](int value) { return static_cast<std::int16_t>(value); };
-    PlacementRecord r;
-    r.length = static_cast<std::uint16_t>(p.length);
-    r.flags = static_cast<std::uint16_t>(p.flags);
-    r.showCmd = static_cast<std::uint16_t>(p.showCmd);
-    r.ptMinPosition = {n(p.ptMinPosition.x), n(p.ptMinPosition.y)};
-    r.ptMaxPosition = {n(p.ptMaxPosition.x), n(p.ptMaxPosition.y)};
-    r.rcNormalPosition = {n(p.rcNormalPosition.left), n(p.rcNormalPosition.top),
-                          n(p.rcNormalPosition.right), n(p.rcNormalPosition.bottom)};
-    return r;
-}
-
 WindowPlacement placementOf(const Window& window) {
     WindowPlacement p;
     EXPECT_TRUE(window.getWindowPlacement(&p));
@@ -534,8 +521,8 @@ TEST_F(MainWindowTest, PlacementFileOfSixtySixThirtyAndNoBytes) {
             EXPECT_EQ(stored[0]->rcNormalPosition.left, 60);
             EXPECT_EQ(stored[0]->rcNormalPosition.bottom, 530);
         }
-        EXPECT_EQ(*stored[1], recordOf(table));
-        EXPECT_EQ(*stored[2], recordOf(form));
+        EXPECT_EQ(*stored[1], toRecord(table));
+        EXPECT_EQ(*stored[2], toRecord(form));
         // A view placed as the file says writes its record back unchanged.
         if (size == 66) {
             EXPECT_EQ(written.substr(22, 22), full.substr(22, 22));
