@@ -4,8 +4,4 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh"
 "$here/scripts/build.sh"
-if [[ -x "$here/build/default/divavuro" ]]; then
-    exec "$here/build/default/divavuro" "$@"
-fi
-# Until the window exists, the command-line companion stands in.
-exec "$here/build/default/tool/divavuro-tool" --help
+exec "$here/build/default/divavuro" "$@"
