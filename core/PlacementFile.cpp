@@ -1,5 +1,7 @@
 #include "core/PlacementFile.h"
 
+#include "core/ReplaceFile.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -78,26 +80,5 @@ StoredPlacements readPlacementFile(const std::filesystem::path& path) {
 }
 
 bool writePlacementFile(const Placements& placements, const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += ".neu";
-    const std::string bytes = encodePlacements(placements);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return replaceFileContents(path.string(), encodePlacements(placements));
 }

@@ -1,5 +1,7 @@
 #include "platform/Profile.h"
 
+#include "core/ReplaceFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -172,36 +174,6 @@ ReadResult readFile(const std::string& path, std::string& content) {
     return ReadResult::Read;
 }
 
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// A new file beside the old one, renamed into place only when completely written, so
-// a failed write leaves the previous settings intact.
-bool replaceFile(const std::string& path, std::string_view content) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
-}
-
 } // namespace
 
 std::string profilePath(std::string_view fileName) {
@@ -338,5 +310,5 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     const std::string updated = withProfileValue(content, section, key, value);
     if (read == ReadResult::Read && updated == content)
         return true;
-    return replaceFile(path, updated);
+    return replaceFileContents(path, updated);
 }
