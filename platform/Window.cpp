@@ -551,11 +551,41 @@ void WindowImpl::showSystemMenu(QPoint globalPosition) {
         popupMenu(*menu, &owner, globalPosition, MenuKind::System);
 }
 
+bool WindowImpl::inNormalState() const {
+    return outer && !outer->isMinimized() && !outer->isMaximized() && !outer->isFullScreen();
+}
+
 void WindowImpl::rememberNormalRect() {
-    if (!outer || outer->isMinimized() || outer->isMaximized() || outer->isFullScreen())
+    if (!inNormalState())
         return;
-    normalRect = fromQRect(outer->geometry());
+    // placeAt puts a top-level window's frame at the rectangle's corner and gives
+    // its client area the rectangle's size; keeping it the same way lets a
+    // placement come back where it was, run after run.
+    normalRect =
+        fromQRect(outer->isWindow() ? QRect(outer->frameGeometry().topLeft(), outer->size())
+                                    : outer->geometry());
     normalKnown = true;
+}
+
+void WindowImpl::placeAt(const Rect& r) {
+    if (outer->isWindow()) {
+        outer->resize(r.width(), r.height());
+        outer->move(r.left, r.top);
+    } else {
+        outer->setGeometry(toQRect(r));
+    }
+}
+
+void WindowImpl::backToNormalRect() {
+    // A sub-window restores a geometry of its own (one maximized before it was
+    // shown has none worth having), so it goes back to the rectangle kept for its
+    // normal state. Top-level windows come back where the system put them.
+    if (!normalKnown || !inNormalState() || outer->isWindow() ||
+        fromQRect(outer->geometry()) == normalRect)
+        return;
+    placeAt(normalRect);
+    if (frame)
+        frame->layoutChildren();
 }
 
 bool WindowImpl::eventFilter(QObject* watched, QEvent* event) {
@@ -572,7 +602,12 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        rememberNormalRect();
+        // Moves and sizes held back while the window was hidden arrive as it is
+        // shown, before its state has settled (a sub-window maximized while hidden
+        // reports its maximized size in the normal state); geometry set while
+        // hidden is remembered where it is set.
+        if (outer->isVisible())
+            rememberNormalRect();
         break;
     case QEvent::WindowStateChange: {
         auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -1005,6 +1040,7 @@ void Window::setWindowPos(Window* insertAfter, int x, int y, int width, int heig
     } else {
         outer->setGeometry(g);
     }
+    impl_->rememberNormalRect();
     if (impl_->frame)
         impl_->frame->layoutChildren();
     if (!(flags & SWP_NOZORDER)) {
@@ -1053,6 +1089,7 @@ bool Window::showWindow(int showCommand) {
     if (!outer)
         return false;
     const bool wasVisible = outer->isVisible();
+    const bool wasNormal = impl_->inNormalState();
     switch (showCommand) {
     case SW_HIDE:
         outer->hide();
@@ -1082,6 +1119,8 @@ bool Window::showWindow(int showCommand) {
     if (showCommand != SW_HIDE && showCommand != SW_SHOWNOACTIVATE && showCommand != SW_SHOWNA &&
         showCommand != SW_SHOWMINNOACTIVE && outer->isWindow())
         outer->activateWindow();
+    if (!wasNormal)
+        impl_->backToNormalRect();
     if (impl_->frame)
         impl_->frame->layoutChildren();
     impl_->reportSize();
@@ -1125,14 +1164,8 @@ bool Window::setWindowPlacement(const WindowPlacement* placement) {
     // The normal rectangle applies to the normal state, whatever state follows.
     if (outer->isMinimized() || outer->isMaximized())
         outer->showNormal();
-    if (r.width() > 0 && r.height() > 0) {
-        if (outer->isWindow()) {
-            outer->resize(r.width(), r.height());
-            outer->move(r.left, r.top);
-        } else {
-            outer->setGeometry(toQRect(r));
-        }
-    }
+    if (r.width() > 0 && r.height() > 0)
+        impl_->placeAt(r);
     impl_->normalRect = r;
     impl_->normalKnown = r.width() > 0 && r.height() > 0;
     impl_->restoreToMaximized = placement->flags & WPF_RESTORETOMAXIMIZED;

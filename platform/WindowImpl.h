@@ -167,7 +167,12 @@ struct WindowImpl : QObject {
     void applyClassCursor();
     void showSystemMenu(QPoint globalPosition);
     bool hasOwnSystemMenu() const;
+    bool inNormalState() const;
     void rememberNormalRect();
+    // Sets the geometry of the whole window (for a child in its parent's client).
+    void placeAt(const Rect& r);
+    // Back in the normal state: puts the window at the kept normal rectangle.
+    void backToNormalRect();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

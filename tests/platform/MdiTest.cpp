@@ -212,4 +212,103 @@ TEST_F(MdiFixture, ChildPlacementIsInTheClientsCoordinates) {
     EXPECT_EQ(view.getWindowRect(), (Rect{30, 40, 230, 140}));
 }
 
+// A placement's normal rectangle is kept whatever state it puts the window in, for
+// MDI children and top-level windows alike, also when it is set before the window
+// is on the screen (as at start-up): reading the placement back gives the same show
+// state and normal rectangle, and maximizing then restoring comes back to that
+// rectangle.
+enum class Kind { MdiChild, TopLevel };
+
+struct PlacementCase {
+    const char* name;
+    Kind kind;
+    bool beforeShown;
+    int showCmd;
+    bool zoomed;
+    bool iconic;
+};
+
+class PlacementKeepsNormalRect : public testing::TestWithParam<PlacementCase> {
+protected:
+    void TearDown() override {
+        child.reset();
+        frame.reset();
+        topLevel.reset();
+        ts::processEvents();
+    }
+    std::unique_ptr<Frame> frame;
+    std::unique_ptr<View> child;
+    std::unique_ptr<Window> topLevel;
+};
+
+TEST_P(PlacementKeepsNormalRect, InEveryShowState) {
+    const PlacementCase& c = GetParam();
+    Window* window = nullptr;
+    if (c.kind == Kind::MdiChild) {
+        frame = std::make_unique<Frame>();
+        frame->create();
+        if (!c.beforeShown)
+            ts::showAndWait(*frame);
+        child = std::make_unique<View>(*frame, "Formularansicht", "Formular", false, false);
+        child->create();
+        window = child.get();
+    } else {
+        topLevel = std::make_unique<Window>(nullptr, "Oben");
+        topLevel->create();
+        if (!c.beforeShown)
+            ts::showAndWait(*topLevel);
+        window = topLevel.get();
+    }
+    const Rect normal{10, 10, 310, 210};
+    WindowPlacement placement;
+    placement.showCmd = c.showCmd;
+    placement.rcNormalPosition = normal;
+    ASSERT_TRUE(window->setWindowPlacement(&placement));
+    if (frame)
+        ts::showAndWait(*frame);
+    ts::processEvents();
+    EXPECT_EQ(window->isZoomed(), c.zoomed);
+    EXPECT_EQ(window->isIconic(), c.iconic);
+    WindowPlacement read;
+    ASSERT_TRUE(window->getWindowPlacement(&read));
+    EXPECT_EQ(read.showCmd, c.showCmd);
+    EXPECT_EQ(read.rcNormalPosition, normal);
+
+    window->showWindow(SW_SHOWMAXIMIZED);
+    ts::processEvents();
+    window->getWindowPlacement(&read);
+    EXPECT_EQ(read.showCmd, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(read.rcNormalPosition, normal);
+    window->showWindow(SW_RESTORE);
+    ts::processEvents();
+    EXPECT_FALSE(window->isZoomed());
+    if (c.kind == Kind::MdiChild)
+        EXPECT_EQ(window->getWindowRect(), normal);
+    else
+        EXPECT_EQ(window->frameWidget()->frameGeometry().topLeft(), QPoint(10, 10))
+            << "a top-level window is placed by its outer edge";
+    window->getWindowPlacement(&read);
+    EXPECT_EQ(read.showCmd, SW_SHOWNORMAL);
+    EXPECT_EQ(read.rcNormalPosition, normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mdi, PlacementKeepsNormalRect,
+    testing::Values(
+        PlacementCase{"ChildNormal", Kind::MdiChild, false, SW_SHOWNORMAL, false, false},
+        PlacementCase{"ChildMaximized", Kind::MdiChild, false, SW_SHOWMAXIMIZED, true, false},
+        PlacementCase{"ChildMinimized", Kind::MdiChild, false, SW_SHOWMINIMIZED, false, true},
+        PlacementCase{"ChildNormalAtStart", Kind::MdiChild, true, SW_SHOWNORMAL, false, false},
+        PlacementCase{"ChildMaximizedAtStart", Kind::MdiChild, true, SW_SHOWMAXIMIZED, true, false},
+        PlacementCase{"ChildMinimizedAtStart", Kind::MdiChild, true, SW_SHOWMINIMIZED, false, true},
+        PlacementCase{"TopLevelNormal", Kind::TopLevel, false, SW_SHOWNORMAL, false, false},
+        PlacementCase{"TopLevelMaximized", Kind::TopLevel, false, SW_SHOWMAXIMIZED, true, false},
+        PlacementCase{"TopLevelMinimized", Kind::TopLevel, false, SW_SHOWMINIMIZED, false, true},
+        PlacementCase{"TopLevelNormalAtStart", Kind::TopLevel, true, SW_SHOWNORMAL, false, false},
+        PlacementCase{"TopLevelMaximizedAtStart", Kind::TopLevel, true, SW_SHOWMAXIMIZED, true,
+                      false},
+        PlacementCase{"TopLevelMinimizedAtStart", Kind::TopLevel, true, SW_SHOWMINIMIZED, false,
+                      true}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace
