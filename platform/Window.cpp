@@ -556,7 +556,11 @@ bool WindowImpl::inNormalState() const {
 }
 
 void WindowImpl::rememberNormalRect() {
-    if (!inNormalState())
+    if (outer && outer->isMaximized())
+        maximizing = false;
+    // A sub-window being maximized takes its maximized size a moment before it
+    // counts as maximized; that size is not its normal rectangle.
+    if (!inNormalState() || maximizing)
         return;
     // placeAt puts a top-level window's frame at the rectangle's corner and gives
     // its client area the rectangle's size; keeping it the same way lets a
@@ -1090,6 +1094,7 @@ bool Window::showWindow(int showCommand) {
         return false;
     const bool wasVisible = outer->isVisible();
     const bool wasNormal = impl_->inNormalState();
+    impl_->maximizing = false;
     switch (showCommand) {
     case SW_HIDE:
         outer->hide();
@@ -1097,9 +1102,10 @@ bool Window::showWindow(int showCommand) {
     case SW_SHOWNORMAL:
     case SW_RESTORE:
     case SW_SHOWNOACTIVATE:
-        if (showCommand == SW_RESTORE && outer->isMinimized() && impl_->restoreToMaximized)
+        if (showCommand == SW_RESTORE && outer->isMinimized() && impl_->restoreToMaximized) {
+            impl_->maximizing = !outer->isWindow();
             outer->showMaximized();
-        else
+        } else
             outer->showNormal();
         break;
     case SW_SHOWMINIMIZED:
@@ -1108,6 +1114,7 @@ bool Window::showWindow(int showCommand) {
         outer->showMinimized();
         break;
     case SW_SHOWMAXIMIZED:
+        impl_->maximizing = !outer->isWindow();
         outer->showMaximized();
         break;
     case SW_SHOW:

@@ -142,6 +142,8 @@ struct WindowImpl : QObject {
     // positions a placement gave.
     Rect normalRect;
     bool normalKnown = false;
+    // Set while a sub-window is on its way to the maximized state.
+    bool maximizing = false;
     Point minPosition{-1, -1};
     Point maxPosition{-1, -1};
     bool restoreToMaximized = false;

@@ -505,6 +505,8 @@ TEST_F(MainWindowTest, PlacementFileOfSixtySixThirtyAndNoBytes) {
             EXPECT_EQ(table.showCmd, SW_SHOWNORMAL);
             EXPECT_EQ(table.rcNormalPosition, (Rect{0, 0, 300, 200}));
             EXPECT_EQ(form.showCmd, SW_SHOWMAXIMIZED);
+            // Maximized, the form still knows the size it restores to.
+            EXPECT_EQ(form.rcNormalPosition, (Rect{10, 10, 310, 210}));
         } else {
             EXPECT_NE(table.rcNormalPosition, (Rect{0, 0, 300, 200}));
         }
@@ -526,6 +528,8 @@ TEST_F(MainWindowTest, PlacementFileOfSixtySixThirtyAndNoBytes) {
         // A view placed as the file says writes its record back unchanged.
         if (size == 66) {
             EXPECT_EQ(written.substr(22, 22), full.substr(22, 22));
+            EXPECT_EQ(stored[2]->showCmd, SW_SHOWMAXIMIZED);
+            EXPECT_EQ(stored[2]->rcNormalPosition, (PlacementRect{10, 10, 310, 210}));
         }
     }
 }
