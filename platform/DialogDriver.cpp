@@ -149,13 +149,7 @@ void DialogDriver::pressKey(int virtualKey, unsigned modifierFlags) {
     if (!frame)
         return;
     QWidget* target = frame->focusWidget() ? frame->focusWidget() : frame;
-    Qt::KeyboardModifiers modifiers;
-    if (modifierFlags & FSHIFT)
-        modifiers |= Qt::ShiftModifier;
-    if (modifierFlags & FCONTROL)
-        modifiers |= Qt::ControlModifier;
-    if (modifierFlags & FALT)
-        modifiers |= Qt::AltModifier;
+    const Qt::KeyboardModifiers modifiers = qtModifiersFromFlags(modifierFlags);
     QString text;
     switch (virtualKey) {
     case VK_RETURN:

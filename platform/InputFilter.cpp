@@ -273,6 +273,17 @@ unsigned modifierFlags(Qt::KeyboardModifiers modifiers) {
     return flags;
 }
 
+Qt::KeyboardModifiers qtModifiersFromFlags(unsigned flags) {
+    Qt::KeyboardModifiers modifiers;
+    if (flags & FSHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (flags & FCONTROL)
+        modifiers |= Qt::ControlModifier;
+    if (flags & FALT)
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
 bool trackedKeyDown(int virtualKey) {
     const Tracked& t = tracked();
     switch (virtualKey) {

@@ -17,6 +17,8 @@ int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 int qtKeyFromVirtualKey(int virtualKey);
 // FSHIFT, FCONTROL, FALT of a modifier state.
 unsigned modifierFlags(Qt::KeyboardModifiers modifiers);
+// The modifier state of FSHIFT, FCONTROL, FALT.
+Qt::KeyboardModifiers qtModifiersFromFlags(unsigned flags);
 
 // The tracked state: keys and buttons down as of the input being handled.
 bool trackedKeyDown(int virtualKey);

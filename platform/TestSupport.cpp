@@ -94,13 +94,7 @@ void moveMouse(Window& window, int x, int y, unsigned keys) {
 }
 
 void pressKey(Window& window, int virtualKey, unsigned modifierFlags) {
-    Qt::KeyboardModifiers m;
-    if (modifierFlags & FSHIFT)
-        m |= Qt::ShiftModifier;
-    if (modifierFlags & FCONTROL)
-        m |= Qt::ControlModifier;
-    if (modifierFlags & FALT)
-        m |= Qt::AltModifier;
+    Qt::KeyboardModifiers m = qtModifiersFromFlags(modifierFlags);
     if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
         m |= Qt::KeypadModifier;
     const int key = qtKeyFromVirtualKey(virtualKey);
