@@ -1,6 +1,6 @@
 #include "core/MainWindow.h"
 
-#include "core/CodePage.h"
+#include "base/CodePage.h"
 #include "core/MessageBoxReporter.h"
 #include "core/PlacementConversion.h"
 #include "formats/AddressFiles.h"

@@ -1,6 +1,7 @@
 #include "core/PlacementFile.h"
 
-#include "core/ReplaceFile.h"
+#include "base/LittleEndian.h"
+#include "base/ReplaceFile.h"
 
 #include <fstream>
 #include <system_error>
@@ -8,8 +9,7 @@
 namespace {
 
 std::uint16_t readWord(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      (static_cast<unsigned char>(bytes[at + 1]) << 8));
+    return readLittleEndian16(reinterpret_cast<const unsigned char*>(bytes.data() + at));
 }
 
 std::int16_t readSigned(std::string_view bytes, std::size_t at) {
@@ -17,8 +17,9 @@ std::int16_t readSigned(std::string_view bytes, std::size_t at) {
 }
 
 void appendWord(std::string& out, std::uint16_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>(value >> 8);
+    unsigned char bytes[2];
+    writeLittleEndian(bytes, value, 2);
+    out.append(reinterpret_cast<const char*>(bytes), 2);
 }
 
 void appendSigned(std::string& out, std::int16_t value) {

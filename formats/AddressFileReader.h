@@ -3,7 +3,7 @@
 #include "core/AddressList.h"
 #include "formats/FieldAssignment.h"
 #include "formats/FileReporter.h"
-#include "formats/FileStore.h"
+#include "base/FileStore.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "core/AddressList.h"
 #include "formats/FileReporter.h"
-#include "formats/FileStore.h"
+#include "base/FileStore.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/FileStore.h"
+#include "base/FileStore.h"
 
 #include <array>
 

@@ -1,20 +1,8 @@
 #include "formats/DbfReader.h"
 
-#include "core/CodePage.h"
+#include "base/CodePage.h"
+#include "base/LittleEndian.h"
 #include "formats/DbfLayout.h"
-
-namespace {
-
-std::uint32_t littleEndian32(const unsigned char* bytes) {
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
-std::uint16_t littleEndian16(const unsigned char* bytes) {
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-} // namespace
 
 DbfReader::DbfReader(const std::string& fileName, AddressList& list, FileReporter& reporter,
                      FieldAssigner& assigner, FileStore& store)
@@ -27,8 +15,8 @@ void DbfReader::readHeader() {
         markFailed();
         return;
     }
-    const std::uint32_t declaredRecords = littleEndian32(&headerPrefix_[dbf::RecordCountOffset]);
-    const std::uint16_t headerLength = littleEndian16(&headerPrefix_[dbf::HeaderLengthOffset]);
+    const std::uint32_t declaredRecords = readLittleEndian32(&headerPrefix_[dbf::RecordCountOffset]);
+    const std::uint16_t headerLength = readLittleEndian16(&headerPrefix_[dbf::HeaderLengthOffset]);
 
     // The header is checked before its lengths are trusted: the field count comes
     // from the header length, and no more than MaxFields fields are held.

@@ -1,16 +1,12 @@
 #include "formats/DbfWriter.h"
 
-#include "core/CodePage.h"
+#include "base/CodePage.h"
+#include "base/LittleEndian.h"
 #include "formats/DbfLayout.h"
 
 #include <ctime>
 
 namespace {
-
-void putLittleEndian(unsigned char* at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        at[i] = static_cast<unsigned char>(value >> (8 * i));
-}
 
 constexpr std::size_t WrittenRecordLength = 1 + FieldLengthsTotal;
 static_assert(dbf::WrittenHeaderLength == dbf::HeaderSize + FieldCount * dbf::DescriptorSize + 1);
@@ -35,10 +31,10 @@ void DbfWriter::writeHeader() {
     header_[1] = static_cast<unsigned char>(date_.year - dbf::YearBase);
     header_[2] = static_cast<unsigned char>(date_.month);
     header_[3] = static_cast<unsigned char>(date_.day);
-    putLittleEndian(&header_[dbf::RecordCountOffset], static_cast<std::uint32_t>(list().count()),
+    writeLittleEndian(&header_[dbf::RecordCountOffset], static_cast<std::uint32_t>(list().count()),
                     4);
-    putLittleEndian(&header_[dbf::HeaderLengthOffset], dbf::WrittenHeaderLength, 2);
-    putLittleEndian(&header_[dbf::RecordLengthOffset], WrittenRecordLength, 2);
+    writeLittleEndian(&header_[dbf::HeaderLengthOffset], dbf::WrittenHeaderLength, 2);
+    writeLittleEndian(&header_[dbf::RecordLengthOffset], WrittenRecordLength, 2);
 
     std::string bytes(reinterpret_cast<const char*>(header_.data()), header_.size());
     for (int j = 0; j < FieldCount; ++j) {

@@ -3,7 +3,7 @@
 // The note's text file: the characters exactly as the note holds them (code page
 // 1252, lines ending in CR LF), no header and no terminator, at most 500 bytes.
 
-#include "formats/FileStore.h"
+#include "base/FileStore.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "pinboard/NoteMove.h"
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 
 void NoteMove::begin(Point origin) {
     active_ = true;

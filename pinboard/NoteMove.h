@@ -7,7 +7,7 @@
 // pressed, each arrow key moves it by eight pixels, Enter keeps the place and
 // Escape puts the note back where it was.
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 #include <optional>
 

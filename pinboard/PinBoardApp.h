@@ -3,7 +3,7 @@
 // The pin board's application object "Dirav": its main window is the note. Alt+F4
 // closes it through the window layer, as the system menu's Close does.
 
-#include "formats/FileStore.h"
+#include "base/FileStore.h"
 
 #include "platform/Application.h"
 

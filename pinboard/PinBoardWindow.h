@@ -10,7 +10,7 @@
 // menu (Alt+Space or the right mouse button), and Alt+F4 closes it. Move tracks the
 // mouse and the arrow keys itself (NoteMove).
 
-#include "formats/FileStore.h"
+#include "base/FileStore.h"
 #include "pinboard/NoteMove.h"
 
 #include "platform/Control.h"

@@ -3,7 +3,7 @@
 // Accelerator tables: keys that become commands before any window or control sees
 // them. The tables are const data of the program.
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 
 #include <span>
 

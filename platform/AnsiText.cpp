@@ -1,6 +1,6 @@
 #include "platform/AnsiText.h"
 
-#include "core/CodePage.h"
+#include "base/CodePage.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 // when there is one and makes one otherwise.
 
 #include "platform/Accelerators.h"
-#include "platform/Codes.h"
+#include "base/Codes.h"
 
 #include <memory>
 #include <string>

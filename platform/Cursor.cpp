@@ -1,6 +1,6 @@
 #include "platform/Cursor.h"
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 #include "platform/InputFilter.h"
 #include "platform/Window.h"
 #include "platform/WindowImpl.h"

@@ -3,7 +3,7 @@
 // Cursors: the system cursors by their IDC_ numbers, the current cursor and (through
 // Window::setClassCursor) a window class's cursor, and where the pointer is.
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 class Cursor {
 public:

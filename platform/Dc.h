@@ -9,9 +9,9 @@
 // The calls carry the names the drawing code was written with and take the
 // context first.
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 #include "platform/GdiObjects.h"
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 #include <memory>
 #include <string_view>

@@ -11,7 +11,7 @@
 // are tab stops, radio buttons, static texts and frames are not; list boxes notify;
 // static texts start a group (WS_GROUP). A template's style adds to these.
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 
 #include <span>
 #include <string_view>

@@ -4,7 +4,7 @@
 // horizontal unit is a quarter of the font's average character width, a vertical
 // unit an eighth of its height; these two "base units" come from the font's metrics.
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "platform/GdiObjects.h"
 
 #include "platform/AnsiText.h"
-#include "platform/Codes.h"
+#include "base/Codes.h"
 #include "platform/DcSurface.h"
 #include "platform/ResourceNames.h"
 

@@ -4,7 +4,7 @@
 // They are held by pointer as the programs hold their drawing handles; the stock
 // objects belong to the layer and DeleteObject leaves them alone.
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 #include <memory>
 #include <string>

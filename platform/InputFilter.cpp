@@ -2,7 +2,7 @@
 
 #include "platform/Accelerators.h"
 #include "platform/Application.h"
-#include "platform/Codes.h"
+#include "base/Codes.h"
 #include "platform/Window.h"
 #include "platform/WindowImpl.h"
 

@@ -1,6 +1,6 @@
 #include "platform/KeyState.h"
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 #include "platform/InputFilter.h"
 
 #include <QGuiApplication>

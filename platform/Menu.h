@@ -5,7 +5,7 @@
 // shown by the window that owns it. Texts are code page 1252; "&" marks the
 // underlined letter and a tab separates the shortcut text.
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 
 #include <memory>
 #include <span>

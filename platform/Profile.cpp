@@ -1,6 +1,6 @@
 #include "platform/Profile.h"
 
-#include "core/ReplaceFile.h"
+#include "base/ReplaceFile.h"
 
 #include <algorithm>
 #include <cerrno>

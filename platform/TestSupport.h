@@ -4,7 +4,7 @@
 // scroll bar actions) and reads what they drew. Only tests use it; it lives in the
 // library dv_platform_testing.
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "platform/Window.h"
 
 namespace testing_support {

@@ -17,9 +17,9 @@
 // shows it; the paint handler draws into the same image, clipped to the part that
 // needs painting.
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 #include "platform/Dc.h"
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "tool/ToolCommands.h"
 
 #include "core/AddressList.h"
-#include "core/CodePage.h"
+#include "base/CodePage.h"
 #include "search/RecordSorter.h"
 #include "search/SearchExpression.h"
 #include "tool/ToolFiles.h"

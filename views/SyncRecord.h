@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 
 // The two views keep each other in step with this private message: wParam is a record
 // number (its low 16 bits), lParam says what happened.

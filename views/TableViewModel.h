@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/AddressList.h"
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "views/ColumnLayout.h"
 #include "views/SyncRecord.h"
 

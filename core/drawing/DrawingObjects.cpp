@@ -1,6 +1,6 @@
 #include "core/drawing/DrawingObjects.h"
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 
 Pen* PenBlack = nullptr;
 Pen* PenWhite = nullptr;

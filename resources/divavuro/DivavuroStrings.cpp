@@ -4,7 +4,7 @@
 #include "resources/divavuro/DivavuroCommands.h"
 #include "resources/divavuro/DivavuroResources.h"
 
-#include "platform/Codes.h"
+#include "base/Codes.h"
 
 #include <array>
 

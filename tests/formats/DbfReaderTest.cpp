@@ -2,7 +2,7 @@
 #include "FormatTestSupport.h"
 
 #include "formats/DbfReader.h"
-#include "formats/MemoryFileStore.h"
+#include "base/MemoryFileStore.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "formats/DbfLayout.h"
 #include "formats/DbfWriter.h"
-#include "formats/MemoryFileStore.h"
+#include "base/MemoryFileStore.h"
 
 #include <gtest/gtest.h>
 

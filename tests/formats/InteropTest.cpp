@@ -2,7 +2,7 @@
 // write, read by this one. Each test skips when its program is not installed.
 #include "FormatTestSupport.h"
 
-#include "core/CodePage.h"
+#include "base/CodePage.h"
 #include "formats/AddressFiles.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // one table of 18 columns holding the names and values. Skips without soffice.
 #include "FormatTestSupport.h"
 
-#include "core/CodePage.h"
+#include "base/CodePage.h"
 #include "formats/RtfTableWriter.h"
 
 #include <fstream>

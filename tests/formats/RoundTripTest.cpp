@@ -1,7 +1,7 @@
 #include "FormatTestSupport.h"
 
 #include "formats/AddressFiles.h"
-#include "formats/MemoryFileStore.h"
+#include "base/MemoryFileStore.h"
 
 #include <gtest/gtest.h>
 

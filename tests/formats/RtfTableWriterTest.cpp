@@ -1,6 +1,6 @@
 #include "FormatTestSupport.h"
 
-#include "formats/MemoryFileStore.h"
+#include "base/MemoryFileStore.h"
 #include "formats/RtfTableWriter.h"
 
 #include <gtest/gtest.h>

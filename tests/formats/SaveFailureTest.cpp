@@ -1,8 +1,8 @@
 #include "FormatTestSupport.h"
 
 #include "formats/AddressFiles.h"
-#include "formats/DiskFileStore.h"
-#include "formats/MemoryFileStore.h"
+#include "base/DiskFileStore.h"
+#include "base/MemoryFileStore.h"
 
 #include <csignal>
 #include <fstream>

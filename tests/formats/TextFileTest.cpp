@@ -1,6 +1,6 @@
 #include "FormatTestSupport.h"
 
-#include "formats/MemoryFileStore.h"
+#include "base/MemoryFileStore.h"
 #include "formats/TextFileReader.h"
 #include "formats/TextFileWriter.h"
 

@@ -1,6 +1,6 @@
 #include "pinboard/NoteFile.h"
 
-#include "formats/MemoryFileStore.h"
+#include "base/MemoryFileStore.h"
 
 #include <gtest/gtest.h>
 

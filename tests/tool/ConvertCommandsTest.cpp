@@ -1,6 +1,6 @@
 #include "tests/formats/FormatTestSupport.h"
 
-#include "core/CodePage.h"
+#include "base/CodePage.h"
 #include "formats/AddressFiles.h"
 #include "tool/ToolCommands.h"
 

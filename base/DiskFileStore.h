@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/FileStore.h"
+#include "base/FileStore.h"
 
 // Files on disk. A file is written under a temporary name in its own folder and
 // renamed over the old one only once it is complete and flushed, so a save that

@@ -1,4 +1,4 @@
-#include "formats/DiskFileStore.h"
+#include "base/DiskFileStore.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "formats/MemoryFileStore.h"
+#include "base/MemoryFileStore.h"
 
 #include <algorithm>
 #include <cstring>

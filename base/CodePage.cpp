@@ -1,4 +1,4 @@
-#include "core/CodePage.h"
+#include "base/CodePage.h"
 
 #include <array>
 
