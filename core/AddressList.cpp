@@ -1,5 +1,7 @@
 #include "core/AddressList.h"
 
+#include <unordered_map>
+
 namespace {
 
 constexpr std::size_t InitialRoom = 500;
@@ -44,53 +46,70 @@ AddressList::AddressList(const std::vector<std::string>& arguments) {
         fileName = DefaultFileName;
     }
     fileKind = fileKindOfName(fileName);
-    append(new AddressRecord);
-    markedCount = 0;
+    append(std::make_unique<AddressRecord>());
 }
 
-AddressList::~AddressList() {
-    clear();
-}
+AddressList::~AddressList() = default;
 
-void AddressList::insertAt(int index, AddressRecord* record) {
-    records_.insert(records_.begin() + index, record);
-}
-
-void AddressList::putAt(int index, AddressRecord* record) {
-    records_[static_cast<std::size_t>(index)] = record;
+void AddressList::insertAt(int index, std::unique_ptr<AddressRecord> record) {
+    if (record->marked == 1)
+        ++markedCount_;
+    records_.insert(records_.begin() + index, std::move(record));
 }
 
 void AddressList::removeAt(int index) {
-    delete records_[static_cast<std::size_t>(index)];
+    if (isMarked(index))
+        --markedCount_;
     records_.erase(records_.begin() + index);
 }
 
-void AddressList::clear() {
-    for (AddressRecord* record : records_)
-        delete record;
-    records_.clear();
+void AddressList::removeMarked() {
+    std::erase_if(records_, [](const std::unique_ptr<AddressRecord>& record) {
+        return record->marked == 1;
+    });
+    markedCount_ = 0;
 }
 
-std::vector<AddressRecord*> AddressList::releaseAll() {
-    std::vector<AddressRecord*> released;
-    released.swap(records_);
-    records_.reserve(InitialRoom);
-    return released;
+void AddressList::clear() {
+    records_.clear();
+    markedCount_ = 0;
+}
+
+void AddressList::rearrange(std::span<const int> positions,
+                            std::span<AddressRecord* const> newOrder) {
+    std::unordered_map<const AddressRecord*, std::unique_ptr<AddressRecord>> held;
+    held.reserve(positions.size());
+    for (int position : positions) {
+        std::unique_ptr<AddressRecord>& slot = records_[static_cast<std::size_t>(position)];
+        const AddressRecord* key = slot.get();
+        held.emplace(key, std::move(slot));
+    }
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        records_[static_cast<std::size_t>(positions[k])] = std::move(held.at(newOrder[k]));
+}
+
+bool AddressList::setMarked(int index, bool marked) {
+    AddressRecord& record = at(index);
+    if ((record.marked == 1) == marked)
+        return false;
+    record.marked = marked ? 1 : 0;
+    markedCount_ += marked ? 1 : -1;
+    return true;
 }
 
 void AddressList::toggleMark(std::int32_t index) {
-    AddressRecord& record = at(static_cast<int>(static_cast<std::uint32_t>(index) & 0xFFFFu));
-    if (record.marked == 1) {
-        record.marked = 0;
-        --markedCount;
-    } else {
-        record.marked = 1;
-        ++markedCount;
-    }
+    const int selected = static_cast<int>(static_cast<std::uint32_t>(index) & 0xFFFFu);
+    setMarked(selected, !isMarked(selected));
     updateMarkCommands();
+}
+
+void AddressList::clearMarks() {
+    for (auto& record : records_)
+        record->marked = 0;
+    markedCount_ = 0;
 }
 
 void AddressList::updateMarkCommands() {
     if (markCommandsHook_)
-        markCommandsHook_(markedCount != 0);
+        markCommandsHook_(markedCount_ != 0);
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,9 @@ std::string upperCasedExtension(std::string_view fileName);
 bool isDefaultFileName(std::string_view fileName);
 
 // The one ordered list of address records the program works on. It owns its
-// records; record number n (1-based, as the user counts) is at(n - 1).
+// records; record number n (1-based, as the user counts) is at(n - 1). It also keeps
+// the count of marked records: records come in and go out through it, and marks are
+// set and cleared through it, never by writing a record's flag.
 class AddressList {
 public:
     // The most records the list holds.
@@ -49,23 +53,33 @@ public:
     AddressRecord& at(int index) { return *records_[static_cast<std::size_t>(index)]; }
     const AddressRecord& at(int index) const { return *records_[static_cast<std::size_t>(index)]; }
 
-    // Inserts before the record at index (index == count() appends); the list takes
-    // ownership.
-    void insertAt(int index, AddressRecord* record);
-    void append(AddressRecord* record) { insertAt(count(), record); }
-    // Puts a record in place of the one at index, destroying neither; the caller
-    // keeps every record owned exactly once (sorting reorders the list's own records).
-    void putAt(int index, AddressRecord* record);
-    // Takes the record out and destroys it. markedCount is the caller's to adjust.
+    // Inserts before the record at index (index == count() appends); a marked record
+    // counts as marked.
+    void insertAt(int index, std::unique_ptr<AddressRecord> record);
+    void append(std::unique_ptr<AddressRecord> record) { insertAt(count(), std::move(record)); }
+    void append(const AddressRecord& record) {
+        append(std::make_unique<AddressRecord>(record));
+    }
+    // Takes the record out and destroys it.
     void removeAt(int index);
+    // Takes every marked record out in one pass; the others keep their order.
+    void removeMarked();
     // Destroys all records; count() becomes 0 until the caller appends one.
     void clear();
-    // Takes every record out without destroying them; the caller owns them.
-    std::vector<AddressRecord*> releaseAll();
+    // Reorders records among the given positions: the record that newOrder[k] points
+    // to goes to positions[k]. newOrder holds exactly the records now at positions.
+    void rearrange(std::span<const int> positions, std::span<AddressRecord* const> newOrder);
 
-    // Marks or unmarks a record, adjusts markedCount and updates the mark commands.
-    // Only the low 16 bits of index select the record.
+    std::int32_t markedCount() const { return markedCount_; }
+    bool isMarked(int index) const { return at(index).marked == 1; }
+    // Marks or unmarks the record at index; true when its mark changed. The mark
+    // commands are not updated: a caller that changes many marks does that once.
+    bool setMarked(int index, bool marked);
+    // Marks or unmarks a record and updates the mark commands. Only the low 16 bits
+    // of index select the record.
     void toggleMark(std::int32_t index);
+    // Unmarks every record.
+    void clearMarks();
     // Enables or grays the commands that act on marked records.
     void updateMarkCommands();
     // The main window fills this in; without a window nothing needs updating.
@@ -75,9 +89,9 @@ public:
 
     std::string fileName;
     FileKind fileKind = FileKind::Dbase;
-    std::int32_t markedCount = 0;
 
 private:
-    std::vector<AddressRecord*> records_;
+    std::vector<std::unique_ptr<AddressRecord>> records_;
+    std::int32_t markedCount_ = 0;
     std::function<void(bool)> markCommandsHook_;
 };

@@ -14,7 +14,7 @@ int currentIndex(const AddressList& list, const RecordNumbers& numbers) {
 
 void keepOneRecord(AddressList& list) {
     if (list.count() == 0)
-        list.append(new AddressRecord);
+        list.append(std::make_unique<AddressRecord>());
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void clampRecordNumbers(RecordNumbers& numbers, int count) {
 }
 
 bool copyMarked(const AddressList& list, const ClipboardWriter& clipboard) {
-    if (list.markedCount == 0)
+    if (list.markedCount() == 0)
         return false;
     return clipboard(clipboardTextOfMarked(list));
 }
@@ -34,16 +34,7 @@ bool copyMarked(const AddressList& list, const ClipboardWriter& clipboard) {
 bool cutMarked(AddressList& list, RecordNumbers& numbers, const ClipboardWriter& clipboard) {
     if (!copyMarked(list, clipboard))
         return false;
-    // Rebuilt in one pass rather than removing one by one, which would shift the
-    // rest of a long list for every marked record.
-    for (AddressRecord* record : list.releaseAll()) {
-        if (record->marked == 1) {
-            --list.markedCount;
-            delete record;
-        } else {
-            list.append(record);
-        }
-    }
+    list.removeMarked();
     keepOneRecord(list);
     clampRecordNumbers(numbers, list.count());
     list.updateMarkCommands();
@@ -56,9 +47,9 @@ int pasteRecords(AddressList& list, const RecordNumbers& numbers, std::string_vi
     for (const AddressRecord& record : recordsFromClipboardText(text)) {
         if (list.isFull())
             break;
-        auto* pasted = new AddressRecord(record);
+        auto pasted = std::make_unique<AddressRecord>(record);
         pasted->marked = 0;
-        list.insertAt(at + inserted, pasted);
+        list.insertAt(at + inserted, std::move(pasted));
         ++inserted;
     }
     return inserted;
@@ -67,7 +58,7 @@ int pasteRecords(AddressList& list, const RecordNumbers& numbers, std::string_vi
 bool newRecord(AddressList& list, const RecordNumbers& numbers) {
     if (list.isFull())
         return false;
-    list.insertAt(currentIndex(list, numbers) + 1, new AddressRecord);
+    list.insertAt(currentIndex(list, numbers) + 1, std::make_unique<AddressRecord>());
     return true;
 }
 
@@ -77,8 +68,6 @@ void deleteRecord(AddressList& list, RecordNumbers& numbers) {
         return;
     }
     const int index = currentIndex(list, numbers);
-    if (list.at(index).marked == 1)
-        --list.markedCount;
     list.removeAt(index);
     keepOneRecord(list);
     clampRecordNumbers(numbers, list.count());
@@ -86,12 +75,6 @@ void deleteRecord(AddressList& list, RecordNumbers& numbers) {
 }
 
 void clearMarks(AddressList& list) {
-    for (int i = 0; i < list.count(); ++i) {
-        AddressRecord& record = list.at(i);
-        if (record.marked == 1) {
-            record.marked = 0;
-            --list.markedCount;
-        }
-    }
+    list.clearMarks();
     list.updateMarkCommands();
 }

@@ -7,9 +7,8 @@
 #include <string_view>
 
 // The list side of the record commands (copy, cut, paste, new record, delete record,
-// clear marks). The windows call these, then redraw; each keeps markedCount equal to
-// the number of marked records, keeps at least one record in the list, and calls
-// updateMarkCommands when the marks changed.
+// clear marks). The windows call these, then redraw; each keeps at least one record in
+// the list and calls updateMarkCommands when the marks changed.
 
 // The views' three record numbers that the commands read and bring back into range,
 // all 1-based.

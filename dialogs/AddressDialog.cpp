@@ -1,6 +1,6 @@
 #include "dialogs/AddressDialog.h"
 
-#include "views/FieldInputLimit.h"
+#include "core/FieldInputLimit.h"
 
 namespace {
 

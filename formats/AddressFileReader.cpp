@@ -44,13 +44,12 @@ bool AddressFileReader::load() {
         records.push_back(std::move(record));
     }
 
+    // Loaded records come in unmarked.
     list_.clear();
     for (auto& record : records)
-        list_.append(record.release());
+        list_.append(std::move(record));
     if (list_.count() == 0)
-        list_.append(new AddressRecord);
-    // Loaded records come in unmarked.
-    list_.markedCount = 0;
+        list_.append(std::make_unique<AddressRecord>());
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "pinboard/PinBoardWindow.h"
 
-#include "core/drawing/DrawingObjects.h"
+#include "drawing/DrawingObjects.h"
 #include "pinboard/NoteFile.h"
 #include "pinboard/ReminderRule.h"
 
@@ -59,8 +59,6 @@ PinBoardWindow::~PinBoardWindow() {
     }
     // The edit goes before the font it shows.
     noteEdit.reset();
-    DeleteObject(noteFont_);
-    DeleteObject(pinBitmap);
 }
 
 std::string PinBoardWindow::className() const {
@@ -72,10 +70,10 @@ void PinBoardWindow::setupWindow() {
     reminderMinutes = reminderMinutesFrom(arguments_);
     setTimer(ReminderTimerId, ReminderPeriod);
     setClassIcon(LoadIcon("PrgIcon"));
-    pinBitmap = LoadBitmap("Nadel");
+    pinBitmap.reset(LoadBitmap("Nadel"));
 
     noteFont_ = createFontOfHeight(NoteFontHeight, NoteFontFace);
-    noteEdit->setFont(noteFont_);
+    noteEdit->setFont(noteFont_.get());
     noteEdit->limitText(static_cast<int>(NoteCapacity));
     noteText = loadNote(files_, NoteFileName);
     noteEdit->setText(noteText);
@@ -94,7 +92,7 @@ void PinBoardWindow::paint(Dc& dc, bool, const Rect&) {
     Rectangle(dc, -1, -1, NoteWidth + 2, NoteHeight + 2);
     if (pinBitmap) {
         Dc memory = CreateCompatibleDC(&dc);
-        SelectObject(memory, pinBitmap);
+        SelectObject(memory, pinBitmap.get());
         BitBlt(dc, PinX, PinY, PinWidth, PinHeight, memory, 0, 0, SRCCOPY);
     }
 }

@@ -45,7 +45,7 @@ public:
     ~PinBoardWindow() override;
 
     std::unique_ptr<EditControl> noteEdit;
-    Bitmap* pinBitmap = nullptr;
+    GdiPtr<Bitmap> pinBitmap;
     std::string noteText;
     std::uint16_t reminderMinutes = 1;
 
@@ -73,7 +73,7 @@ private:
 
     std::vector<std::string> arguments_;
     FileStore& files_;
-    Font* noteFont_ = nullptr;
+    GdiPtr<Font> noteFont_;
     NoteMove move_;
 };
 

@@ -1,6 +1,6 @@
 // davarevi: the pin board. The first argument is the reminder interval in minutes.
 
-#include "core/drawing/DrawingObjects.h"
+#include "drawing/DrawingObjects.h"
 #include "pinboard/PinBoardApp.h"
 #include "resources/pinboard/PinBoardResources.h"
 
@@ -9,11 +9,10 @@
 int main(int argc, char** argv) {
     startPlatform(argc, argv);
     registerPinBoardResources();
-    createGdiObjects();
     {
+        DrawingObjects drawingObjects(ProgramFonts::Without);
         PinBoardApp app(Application::arguments());
         app.run();
     }
-    deleteGdiObjects();
     return 0;
 }

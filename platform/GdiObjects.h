@@ -130,6 +130,12 @@ Font* CreateFontIndirect(const LogFont& logFont);
 // are ignored.
 void DeleteObject(GdiObject* object);
 
+// Owns an object made by the calls above and deletes it when it goes.
+struct GdiDeleter {
+    void operator()(GdiObject* object) const { DeleteObject(object); }
+};
+template <typename T> using GdiPtr = std::unique_ptr<T, GdiDeleter>;
+
 // Stock objects: WHITE_PEN, BLACK_PEN, NULL_PEN; WHITE_BRUSH, LTGRAY_BRUSH,
 // GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH; SYSTEM_FONT, ANSI_VAR_FONT,
 // ANSI_FIXED_FONT. Null for other numbers.

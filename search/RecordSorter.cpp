@@ -102,14 +102,16 @@ void sortRecords(AddressList& list, const std::array<std::string, SortFieldCount
         return selection == SortSelection::AllRecords || record.marked == 1;
     };
     RecordSorter sorter(sortFields, direction);
+    std::vector<int> positions;
     for (int i = 0; i < list.count(); ++i) {
-        if (selected(list.at(i)))
+        if (selected(list.at(i))) {
             sorter.insert(&list.at(i));
+            positions.push_back(i);
+        }
     }
-    // Position i still holds its own record when it is tested: only earlier positions
-    // have been overwritten, so the selected positions are exactly those above.
-    for (int i = 0; i < list.count(); ++i) {
-        if (selected(list.at(i)))
-            list.putAt(i, sorter.takeFirst());
-    }
+    std::vector<AddressRecord*> order;
+    order.reserve(positions.size());
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        order.push_back(sorter.takeFirst());
+    list.rearrange(positions, order);
 }

@@ -232,9 +232,8 @@ std::int32_t SearchExpression::markMatches() {
         return 0;
     std::int32_t newlyMarked = 0;
     for (std::int32_t n = std::max<std::int32_t>(startIndex, 1); n <= list->count(); ++n) {
-        AddressRecord& record = list->at(n - 1);
-        if (record.marked != 1 && matches(record)) {
-            record.marked = 1;
+        if (!list->isMarked(n - 1) && matches(list->at(n - 1))) {
+            list->setMarked(n - 1, true);
             ++newlyMarked;
         }
     }

@@ -37,8 +37,7 @@ public:
     bool matches(const AddressRecord& record) const;
 
     // Marks every matching record from startIndex to the end of the list and returns
-    // how many marks it newly set (for the caller to add to markedCount). Marks are
-    // never cleared here.
+    // how many marks it newly set. Marks are never cleared here.
     std::int32_t markMatches();
 
     // The 1-based number of the first matching record from startIndex on, or 0.

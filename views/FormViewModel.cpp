@@ -1,6 +1,6 @@
 #include "views/FormViewModel.h"
 
-#include "views/FieldInputLimit.h"
+#include "core/FieldInputLimit.h"
 
 #include <algorithm>
 

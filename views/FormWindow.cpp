@@ -1,9 +1,7 @@
 #include "views/FormWindow.h"
 
-#include "core/StatusBar.h"
-#include "core/drawing/DrawingObjects.h"
-#include "dialogs/AddressDialog.h"
-#include "resources/divavuro/views/ViewResources.h"
+#include "drawing/DrawingObjects.h"
+#include "resources/divavuro/DivavuroResources.h"
 
 #include "platform/EditControl.h"
 #include "platform/Icon.h"
@@ -20,8 +18,8 @@ constexpr const char* ProfileSection = "Formularfenster";
 } // namespace
 
 FormWindow::FormWindow(MdiFrame& frame, AddressList& list)
-    : MdiChild(frame, "Formularansicht"), list_(list), model_(list, *this) {
-    registerViewResources();
+    : AddressView(frame, "Formularansicht", list), model_(list, *this) {
+    registerDivavuroResources();
     attr.style |= WS_VSCROLL | WS_HSCROLL;
     for (int field = 1; field <= FieldCount; ++field) {
         // No border: a light-grey line under each edit takes its place.
@@ -43,9 +41,6 @@ FormWindow::~FormWindow() {
     }
     for (auto& edit : fieldEdits_)
         edit.reset();
-    DeleteObject(tabBitmap_);
-    DeleteObject(unmarkedBitmap_);
-    DeleteObject(markedBitmap_);
 }
 
 EditControl& FormWindow::fieldEdit(int field) const {
@@ -84,9 +79,9 @@ void FormWindow::setupWindow() {
     setScrollPos(SB_VERT, model_.vScrollPos());
     setScrollRange(SB_HORZ, 0, FormViewModel::HScrollMax);
     setScrollPos(SB_HORZ, model_.hScrollPos());
-    tabBitmap_ = LoadBitmap("Register");
-    unmarkedBitmap_ = LoadBitmap("nicht_markiert");
-    markedBitmap_ = LoadBitmap("markiert");
+    tabBitmap_.reset(LoadBitmap("Register"));
+    unmarkedBitmap_.reset(LoadBitmap("nicht_markiert"));
+    markedBitmap_.reset(LoadBitmap("markiert"));
 }
 
 void FormWindow::paint(Dc&, bool, const Rect&) {
@@ -165,7 +160,7 @@ void FormWindow::drawForm() {
     Rectangle(dc, card.left, card.top, card.right, card.bottom);
 
     // The strip's bottom row covers the card's top edge.
-    blit(dc, tabBitmap_, model_.tabStripOrigin());
+    blit(dc, tabBitmap_.get(), model_.tabStripOrigin());
 
     SelectObject(dc, BrushBlack);
     for (const Rect& shadow : {model_.shadowBelowRect(), model_.shadowRightRect()})
@@ -191,7 +186,7 @@ void FormWindow::drawForm() {
 void FormWindow::showRecord() {
     {
         Dc dc = getDc();
-        blit(dc, model_.shownMarked() ? markedBitmap_ : unmarkedBitmap_, model_.markBoxOrigin());
+        blit(dc, (model_.shownMarked() ? markedBitmap_ : unmarkedBitmap_).get(), model_.markBoxOrigin());
     }
     const AddressRecord& record = model_.shownRecord();
     for (int field = 1; field <= FieldCount; ++field) {
@@ -205,23 +200,15 @@ void FormWindow::showRecord() {
     setScrollPos(SB_VERT, model_.vScrollPos());
     setScrollRange(SB_HORZ, 0, FormViewModel::HScrollMax);
     setScrollPos(SB_HORZ, model_.hScrollPos());
-    updateStatus();
-}
-
-void FormWindow::updateStatus() {
-    if (!statusBar)
-        return;
-    statusBar->currentNumber = static_cast<std::int16_t>(model_.currentRecord & 0xFFFF);
-    statusBar->drawCounters();
+    reportCurrentRecord(model_.currentRecord);
 }
 
 void FormWindow::notifyTable(int record, SyncKind kind) {
-    if (tableWindow)
-        tableWindow->sendMessage(UM_SYNCRECORD, syncWParam(record), kind);
+    notifyPeer(record, kind);
 }
 
 void FormWindow::editRecord(int record) {
-    editAddressRecord(this, list_.at(record - 1));
+    editAddress(record);
 }
 
 void FormWindow::takeFocus() {

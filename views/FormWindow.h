@@ -6,28 +6,23 @@
 // is in the record at once. The rules live in FormViewModel; this window draws,
 // owns the edits and forwards input.
 
-#include "core/AddressList.h"
+#include "views/AddressView.h"
 #include "views/FormViewModel.h"
-
-#include "platform/MdiChild.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "platform/GdiObjects.h"
+
 class Bitmap;
 class EditControl;
-class StatusBar;
 
-class FormWindow : public MdiChild, private FormViewActions {
+class FormWindow : public AddressView, private FormViewActions {
 public:
     FormWindow(MdiFrame& frame, AddressList& list);
     // Writes the scroll position to the profile, then the edits go.
     ~FormWindow() override;
-
-    // Set by the main window before the first paint; not owned.
-    StatusBar* statusBar = nullptr;
-    Window* tableWindow = nullptr;
 
     FormViewModel& model() { return model_; }
     const FormViewModel& model() const { return model_; }
@@ -58,13 +53,11 @@ private:
     void notifyTable(int record, SyncKind kind) override;
     void editRecord(int record) override;
     void takeFocus() override;
-    void updateStatus();
     void blit(Dc& dc, Bitmap* bitmap, Point at);
 
-    AddressList& list_;
     FormViewModel model_;
     std::array<std::unique_ptr<EditControl>, FieldCount> fieldEdits_;
-    Bitmap* tabBitmap_ = nullptr;
-    Bitmap* unmarkedBitmap_ = nullptr;
-    Bitmap* markedBitmap_ = nullptr;
+    GdiPtr<Bitmap> tabBitmap_;
+    GdiPtr<Bitmap> unmarkedBitmap_;
+    GdiPtr<Bitmap> markedBitmap_;
 };

@@ -1,10 +1,8 @@
 #include "views/TableWindow.h"
 
-#include "core/StatusBar.h"
-#include "core/drawing/DrawingHelpers.h"
-#include "core/drawing/DrawingObjects.h"
-#include "dialogs/AddressDialog.h"
-#include "resources/divavuro/views/ViewResources.h"
+#include "drawing/DrawingHelpers.h"
+#include "drawing/DrawingObjects.h"
+#include "resources/divavuro/DivavuroResources.h"
 
 #include "platform/Cursor.h"
 #include "platform/Icon.h"
@@ -37,8 +35,8 @@ bool isMouseMessage(unsigned message) {
 } // namespace
 
 TableWindow::TableWindow(MdiFrame& frame, AddressList& list)
-    : MdiChild(frame, "Tabellenansicht"), list_(list), model_(list, *this) {
-    registerViewResources();
+    : AddressView(frame, "Tabellenansicht", list), model_(list, *this) {
+    registerDivavuroResources();
     attr.style |= WS_CLIPSIBLINGS | WS_MAXIMIZE | WS_VSCROLL | WS_HSCROLL;
 }
 
@@ -236,19 +234,15 @@ void TableWindow::scrollOneRow(RowScroll direction) {
 }
 
 void TableWindow::updateStatus() {
-    if (!statusBar)
-        return;
-    statusBar->currentNumber = static_cast<std::int16_t>(model_.currentRecord & 0xFFFF);
-    statusBar->drawCounters();
+    reportCurrentRecord(model_.currentRecord);
 }
 
 void TableWindow::notifyForm(int record, SyncKind kind) {
-    if (formWindow)
-        formWindow->sendMessage(UM_SYNCRECORD, syncWParam(record), kind);
+    notifyPeer(record, kind);
 }
 
 void TableWindow::editRecord(int record) {
-    editAddressRecord(this, list_.at(record - 1));
+    editAddress(record);
 }
 
 void TableWindow::adjustColumnWidth() {
@@ -261,8 +255,7 @@ void TableWindow::adjustColumnWidth() {
         Dc dc = getDc();
         SetROP2(dc, R2_NOT);
         SelectObject(dc, PenThickBlack);
-        if (statusBar)
-            statusBar->showText("Spaltenbreite ver\xE4ndern");
+        reportText("Spaltenbreite ver\xE4ndern");
         // A release anywhere ends the drag, also outside the view.
         setCapture();
         for (;;) {
@@ -287,8 +280,7 @@ void TableWindow::adjustColumnWidth() {
         }
         releaseCapture();
         SetROP2(dc, R2_COPYPEN);
-        if (statusBar)
-            statusBar->showText("");
+        reportText("");
     }
     if (!windowGone)
         model_.endColumnDrag(*column, x);

@@ -6,25 +6,18 @@
 // way, a double-click edits a record, and dragging a border in the header resizes a
 // column. The rules live in TableViewModel; this window draws and forwards input.
 
-#include "core/AddressList.h"
+#include "views/AddressView.h"
 #include "views/TableViewModel.h"
-
-#include "platform/MdiChild.h"
 
 #include <cstdint>
 
 class Cursor;
-class StatusBar;
 
-class TableWindow : public MdiChild, private TableViewActions {
+class TableWindow : public AddressView, private TableViewActions {
 public:
     TableWindow(MdiFrame& frame, AddressList& list);
     // Writes the column widths to the profile.
     ~TableWindow() override;
-
-    // Set by the main window before the first paint; not owned.
-    StatusBar* statusBar = nullptr;
-    Window* formWindow = nullptr;
 
     TableViewModel& model() { return model_; }
     const TableViewModel& model() const { return model_; }
@@ -62,7 +55,6 @@ private:
     void adjustColumnWidth() override;
     void useCursor(const Cursor* cursor);
 
-    AddressList& list_;
     TableViewModel model_;
     const Cursor* sizeCursor_ = nullptr;
     const Cursor* arrowCursor_ = nullptr;

@@ -19,7 +19,7 @@ public:
 void fillFullList(AddressList& list) {
     list.clear();
     for (int i = 0; i < AddressList::MaxRecords; ++i) {
-        auto* r = new AddressRecord;
+        auto r = std::make_unique<AddressRecord>();
         r->field(Anrede) = i % 2 ? "Herr" : "Frau";
         r->field(Name) = "M\xFCller-" + std::to_string(i);
         r->field(Vorname) = "J\xF6rg";
@@ -41,7 +41,7 @@ void fillFullList(AddressList& list) {
         r->field(EMail) = "joerg.mueller" + std::to_string(i) + "@example.de";
         r->field(Bemerkung) = std::string(i % 5 ? 20 : 100, 'b');
         r->field(Info) = "c:\\adressen\\info" + std::to_string(i) + ".txt";
-        list.append(r);
+        list.append(std::move(r));
     }
 }
 

@@ -32,9 +32,8 @@ void fillFullList(AddressList& list) {
                                                      "M\xFCnchen", "Essen", "Kiel",    "Ulm"};
     std::mt19937 random(4711);
     list.clear();
-    list.markedCount = 0;
     while (!list.isFull()) {
-        auto* record = new AddressRecord;
+        auto record = std::make_unique<AddressRecord>();
         record->field(Name) =
             std::string(names[random() % names.size()]) + std::to_string(random() % 100);
         record->field(Vorname) = firstNames[random() % firstNames.size()];
@@ -44,13 +43,13 @@ void fillFullList(AddressList& list) {
                                  "e " +
                                  std::to_string(random() % 200);
         record->field(Land) = random() % 10 ? "Deutschland" : "\xD6sterreich";
-        list.append(record);
+        list.append(std::move(record));
     }
 }
 
 void clearAllMarks(AddressList& list) {
     for (int i = 0; i < list.count(); ++i)
-        list.at(i).marked = 0;
+        list.setMarked(i, false);
 }
 
 void markMatchesFiveComparisons(benchmark::State& state, bool ignoreCase) {
@@ -88,13 +87,15 @@ void BM_SortByThreeFields(benchmark::State& state) {
     AddressList list;
     fillFullList(list);
     std::vector<AddressRecord*> original;
-    for (int i = 0; i < list.count(); ++i)
+    std::vector<int> positions;
+    for (int i = 0; i < list.count(); ++i) {
         original.push_back(&list.at(i));
+        positions.push_back(i);
+    }
     const std::array<std::string, SortFieldCount> fields = {"Ort", "Name", "Vorname"};
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < list.count(); ++i)
-            list.putAt(i, original[static_cast<std::size_t>(i)]);
+        list.rearrange(positions, original);
         state.ResumeTiming();
         sortRecords(list, fields, SortDirection::Ascending, SortSelection::AllRecords);
         benchmark::ClobberMemory();

@@ -1,4 +1,4 @@
-// The tool bar's bitmaps and the program's icon, our own drawings kept as XPM.
+// The tool bar's bitmaps, the views' pictures and the program's icon, our own drawings kept as XPM.
 // The glyphs are 16 x 16 on light gray; the two button faces (30 x 25) and the
 // grid laid over disabled buttons (16 x 16) follow their exact pixel definitions.
 
@@ -25,6 +25,11 @@
 #include "resources/divavuro/bitmaps/Button_sel.xpm"
 #include "resources/divavuro/bitmaps/Gitter.xpm"
 #include "resources/divavuro/bitmaps/Programmicon.xpm"
+#include "resources/divavuro/bitmaps/Formular.xpm"
+#include "resources/divavuro/bitmaps/Register.xpm"
+#include "resources/divavuro/bitmaps/Tabelle.xpm"
+#include "resources/divavuro/bitmaps/markiert.xpm"
+#include "resources/divavuro/bitmaps/nicht_markiert.xpm"
 // clang-format on
 
 void registerDivavuroBitmaps() {
@@ -47,4 +52,10 @@ void registerDivavuroBitmaps() {
     // The frame's class icon and the about dialog's picture are the same drawing.
     registerIcon("Programmicon", Programmicon_xpm);
     registerIcon("prg_icon", Programmicon_xpm);
+    // The views: the tab strip, the mark box pictures and the class icons.
+    registerBitmap("Register", Register_xpm);
+    registerBitmap("markiert", markiert_xpm);
+    registerBitmap("nicht_markiert", nicht_markiert_xpm);
+    registerIcon("Tabelle", Tabelle_xpm);
+    registerIcon("Formular", Formular_xpm);
 }

@@ -40,11 +40,63 @@ constexpr std::array PrgInfoControls = {
     ControlTemplate{103, StaticText, "*", 67, 132, 75, 9},
 };
 
+// "Felder eingeben", the address edit dialog: the 18 fields in controls 100 to 117,
+// each after its label, then OK and Abbruch, and the grey frame around the fields.
+constexpr unsigned long Scrolls = ES_AUTOHSCROLL;
+constexpr unsigned long ComboScrolls = CBS_AUTOHSCROLL | WS_VSCROLL;
+
+// clang-format off
+constexpr ControlTemplate AdrEditControls[] = {
+    {IDC_STATIC, StaticText, "Anrede", 13, 14, 26, 8},
+    {100, DropDownCombo, "", 53, 12, 55, 55, ComboScrolls},
+    {IDC_STATIC, StaticText, "Titel", 121, 14, 17, 8},
+    {101, DropDownCombo, "", 146, 12, 55, 96, ComboScrolls},
+    {IDC_STATIC, StaticText, "Name", 13, 34, 33, 8},
+    {102, Edit, "", 53, 32, 115, 12, Scrolls},
+    {IDC_STATIC, StaticText, "Vorname", 13, 48, 33, 8},
+    {103, Edit, "", 53, 46, 115, 12, Scrolls},
+    {IDC_STATIC, StaticText, "Firma", 13, 62, 33, 8},
+    {104, Edit, "", 53, 60, 115, 12, Scrolls},
+    {IDC_STATIC, StaticText, "Stra\xDF" "e", 13, 79, 25, 8},
+    {105, Edit, "", 53, 78, 140, 12, Scrolls},
+    {IDC_STATIC, StaticText, "PLZ", 13, 93, 16, 8},
+    {106, Edit, "", 53, 92, 28, 12},
+    {IDC_STATIC, StaticText, "Ort", 95, 93, 14, 8},
+    {107, Edit, "", 115, 92, 138, 12, Scrolls},
+    {IDC_STATIC, StaticText, "Land", 13, 109, 25, 8},
+    {108, Edit, "", 53, 107, 140, 12, Scrolls},
+    {IDC_STATIC, StaticText, "Vorwahl", 13, 127, 28, 8},
+    {109, Edit, "", 53, 125, 28, 12},
+    {IDC_STATIC, StaticText, "Telefon", 94, 127, 29, 8},
+    {110, Edit, "", 129, 125, 38, 12},
+    {IDC_STATIC, StaticText, "Fax", 187, 127, 14, 8},
+    {111, Edit, "", 206, 125, 38, 12},
+    {IDC_STATIC, StaticText, "Bank", 13, 148, 25, 8},
+    {112, Edit, "", 53, 147, 140, 12, Scrolls},
+    {IDC_STATIC, StaticText, "BLZ", 13, 164, 29, 8},
+    {113, Edit, "", 53, 162, 38, 12},
+    {IDC_STATIC, StaticText, "Kontonr.", 105, 164, 29, 8},
+    {114, Edit, "", 140, 162, 47, 12, Scrolls},
+    {IDC_STATIC, StaticText, "E-Mail", 13, 182, 24, 8},
+    {115, Edit, "", 53, 180, 200, 12, Scrolls},
+    {IDC_STATIC, StaticText, "Bemerkung", 13, 200, 38, 8},
+    {116, Edit, "", 53, 198, 200, 12, Scrolls},
+    {IDC_STATIC, StaticText, "Info", 13, 215, 38, 8},
+    {117, Edit, "", 53, 213, 166, 12, Scrolls},
+    {1, DefPushButton, "&OK", 266, 9, 50, 20},
+    {2, PushButton, "&Abbruch", 266, 35, 50, 20},
+    {IDC_STATIC, GrayFrame, "", 6, 6, 255, 224},
+};
+// clang-format on
+
+
+
 constexpr std::array DivavuroDialogTemplates = {
     DialogTemplate{"PRG_INFO",
                    "Info \xFC"
                    "ber Merolin",
                    36, 26, 215, 156, PrgInfoControls},
+    DialogTemplate{"ADR_EDIT", "Felder eingeben", 11, 17, 323, 236, AdrEditControls},
 };
 
 } // namespace

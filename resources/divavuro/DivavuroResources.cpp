@@ -1,7 +1,5 @@
 #include "resources/divavuro/DivavuroResources.h"
 
-#include "resources/divavuro/views/ViewResources.h"
-
 void registerDivavuroResources() {
     // Once only: a window class keeps using the icon registered first, and a second
     // registration would free it.
@@ -12,5 +10,4 @@ void registerDivavuroResources() {
     registerStringTable(statusTextsResource());
     registerDivavuroBitmaps();
     registerDivavuroDialogs();
-    registerViewResources();
 }

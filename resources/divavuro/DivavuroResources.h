@@ -22,5 +22,5 @@ std::span<const StringResource> statusTextsResource();
 void registerDivavuroBitmaps();
 void registerDivavuroDialogs();
 // Strings, bitmaps, icons and dialog templates, the views' included; registered once,
-// later calls do nothing.
+// later calls do nothing. The views call it too, so they work without the main window.
 void registerDivavuroResources();

@@ -4,8 +4,8 @@
 // placement file lives there), pictures of expected text drawn the way the bars
 // draw it, and regions of a window's client image.
 
-#include "core/drawing/DrawingHelpers.h"
-#include "core/drawing/DrawingObjects.h"
+#include "drawing/DrawingHelpers.h"
+#include "drawing/DrawingObjects.h"
 
 #include "platform/Dc.h"
 #include "platform/TestSupport.h"

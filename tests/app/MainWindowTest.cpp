@@ -1,8 +1,8 @@
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "core/AddressApp.h"
-#include "core/MainWindow.h"
-#include "core/PlacementConversion.h"
+#include "app/AddressApp.h"
+#include "app/MainWindow.h"
+#include "app/PlacementConversion.h"
 #include "formats/AddressFiles.h"
 #include "resources/divavuro/DivavuroCommands.h"
 
@@ -35,7 +35,7 @@ void writeAddressRecords(const std::string& name, const std::vector<AddressRecor
     AddressList list;
     list.clear();
     for (const AddressRecord& record : records)
-        list.append(new AddressRecord(record));
+        list.append((record));
     SilentReporter reporter;
     auto writer = makeWriter(fileKindOfName(name), name, list, reporter);
     ASSERT_TRUE(writer && !writer->failed() && writer->save()) << name;
@@ -309,7 +309,7 @@ TEST_F(MainWindowViews, StartedWithADBaseFileTheTableTheCardAndTheStatusBarShowI
 TEST_F(MainWindowViews, RefreshShowsTheChangedListOnTheRecordTheCommandSet) {
     startWithThreeRecords();
     list->at(2).field(Name) = "Zapf";
-    list->append(new AddressRecord);
+    list->append(AddressRecord{});
     list->at(3).field(Name) = "Hahn";
     table().currentRecord() = 3;
     form().currentRecord() = 3;
@@ -576,10 +576,8 @@ class CloseQuery : public MainWindowTest, public ::testing::WithParamInterface<C
 protected:
     void fill(const std::vector<AddressRecord>& records) {
         list->clear();
-        list->markedCount = 0;
         for (const AddressRecord& record : records) {
-            list->append(new AddressRecord(record));
-            list->markedCount += record.marked;
+            list->append((record));
         }
     }
     void askToClose() {

@@ -1,6 +1,6 @@
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "core/StatusBar.h"
+#include "app/StatusBar.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,9 @@ protected:
     StatusBarTest() : host(nullptr, "Host"), bar(&host, list) {
         list.clear();
         for (int i = 0; i < 123; ++i)
-            list.append(new AddressRecord);
+            list.append(AddressRecord{});
         for (int i : {4, 9, 100}) {
-            list.at(i).marked = 1;
-            ++list.markedCount;
+            list.setMarked(i, true);
         }
         host.attr.w = 700;
         host.attr.h = 200;
@@ -122,7 +121,7 @@ TEST_F(StatusBarTest, CountersShowRecordsCurrentAndMarked) {
     }
 
     // New numbers overwrite the old ones without clearing the boxes first.
-    list.append(new AddressRecord);
+    list.append(AddressRecord{});
     bar.currentNumber = 5;
     bar.drawCounters();
     EXPECT_EQ(windowPicture(bar, 286, 4, 98, 15),

@@ -1,6 +1,7 @@
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "core/ToolBar.h"
+#include "app/StatusBar.h"
+#include "app/ToolBar.h"
 #include "resources/divavuro/DivavuroCommands.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         frame.attr.w = 700;
         frame.attr.h = 200;
         frame.create();
-        toolBar.statusBar = &statusBar;
+        toolBar.reportTo(&statusBar);
         toolBar.setWindowPos(nullptr, 0, 0, 600, ToolBar::Height, 0);
         statusBar.setWindowPos(nullptr, 0, 150, 600, 22, 0);
         testing_support::showAndWait(frame);

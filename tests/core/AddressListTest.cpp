@@ -20,7 +20,7 @@ TEST_P(CommandLine, TakesFirstArgumentWholeAndKindFromUpperCasedExtension) {
     EXPECT_EQ(list.fileKind, c.kind);
     EXPECT_EQ(isDefaultFileName(list.fileName), c.isDefault);
     ASSERT_EQ(list.count(), 1);
-    EXPECT_EQ(list.markedCount, 0);
+    EXPECT_EQ(list.markedCount(), 0);
     EXPECT_EQ(list.at(0).marked, 0);
     for (const FieldText& f : list.at(0).fields)
         EXPECT_TRUE(f.empty());
@@ -57,17 +57,17 @@ TEST(UpperCasedExtension, ChangesOnlyLettersAfterLastDot) {
 
 TEST(AddressList, ToggleMarkKeepsCountAndCallsHookOnEveryChange) {
     AddressList list;
-    list.append(new AddressRecord);
+    list.append(AddressRecord{});
     std::vector<bool> calls;
     list.setMarkCommandsHook([&](bool anyMarked) { calls.push_back(anyMarked); });
 
     list.toggleMark(1);
     EXPECT_EQ(list.at(1).marked, 1);
-    EXPECT_EQ(list.markedCount, 1);
+    EXPECT_EQ(list.markedCount(), 1);
     list.toggleMark(0);
     list.toggleMark(1);
     list.toggleMark(0);
-    EXPECT_EQ(list.markedCount, 0);
+    EXPECT_EQ(list.markedCount(), 0);
     EXPECT_EQ(list.at(0).marked, 0);
     EXPECT_EQ(list.at(1).marked, 0);
     EXPECT_EQ(calls, (std::vector<bool>{true, true, true, false}));
@@ -75,30 +75,30 @@ TEST(AddressList, ToggleMarkKeepsCountAndCallsHookOnEveryChange) {
 
 TEST(AddressList, ToggleMarkUsesLowSixteenBitsOfIndex) {
     AddressList list;
-    list.append(new AddressRecord);
+    list.append(AddressRecord{});
     list.toggleMark(0x10001);
     EXPECT_EQ(list.at(1).marked, 1);
 }
 
-TEST(AddressList, InsertRemoveAndPutKeepOrderAndOwnership) {
+TEST(AddressList, InsertRemoveAndRearrangeKeepOrder) {
     AddressList list;
     list.at(0).field(Name) = "B";
-    auto* a = new AddressRecord;
+    auto a = std::make_unique<AddressRecord>();
     a->field(Name) = "A";
-    auto* c = new AddressRecord;
+    auto c = std::make_unique<AddressRecord>();
     c->field(Name) = "C";
-    list.insertAt(0, a);
-    list.append(c);
+    list.insertAt(0, std::move(a));
+    list.append(std::move(c));
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.at(0).field(Name), "A");
     EXPECT_EQ(list.at(2).field(Name), "C");
 
-    // Reverse the order with putAt, as sorting does.
-    AddressRecord* first = &list.at(0);
-    AddressRecord* last = &list.at(2);
-    list.putAt(0, last);
-    list.putAt(2, first);
+    // Swap the outer two, as sorting does, leaving the middle one where it is.
+    const int positions[] = {0, 2};
+    AddressRecord* const order[] = {&list.at(2), &list.at(0)};
+    list.rearrange(positions, order);
     EXPECT_EQ(list.at(0).field(Name), "C");
+    EXPECT_EQ(list.at(1).field(Name), "B");
     EXPECT_EQ(list.at(2).field(Name), "A");
 
     list.removeAt(1);
@@ -106,6 +106,35 @@ TEST(AddressList, InsertRemoveAndPutKeepOrderAndOwnership) {
     EXPECT_EQ(list.at(1).field(Name), "A");
     list.clear();
     EXPECT_EQ(list.count(), 0);
+}
+
+// The list keeps the marked count through every way records come and go.
+TEST(AddressList, MarkedCountFollowsInsertRemoveAndMarks) {
+    AddressList list;
+    AddressRecord marked;
+    marked.marked = 1;
+    list.append(marked);
+    list.insertAt(0, std::make_unique<AddressRecord>(marked));
+    list.append(AddressRecord{});
+    EXPECT_EQ(list.markedCount(), 2);
+
+    EXPECT_TRUE(list.setMarked(3, true));
+    EXPECT_FALSE(list.setMarked(3, true)); // already marked: no second count
+    EXPECT_EQ(list.markedCount(), 3);
+
+    list.removeAt(0); // a marked one
+    list.removeAt(0); // the unmarked first record
+    EXPECT_EQ(list.markedCount(), 2);
+
+    list.append(AddressRecord{});
+    list.removeMarked();
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.markedCount(), 0);
+
+    list.setMarked(0, true);
+    list.clearMarks();
+    EXPECT_EQ(list.markedCount(), 0);
+    EXPECT_EQ(list.at(0).marked, 0);
 }
 
 TEST(FieldText, CutsAtCapacityAndAtZeroByte) {

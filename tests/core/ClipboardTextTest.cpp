@@ -25,7 +25,7 @@ TEST(ClipboardText, MarkedRecordsInListOrder) {
     AddressList list;
     list.clear();
     for (int n = 1; n <= 10; ++n)
-        list.append(new AddressRecord(makeRecord(
+        list.append((makeRecord(
             {{Anrede, std::to_string(n)}, {Info, "i" + std::to_string(n)}}, n == 3 || n == 7)));
     const std::string text = clipboardTextOfMarked(list);
     EXPECT_EQ(text, "3\r\n" + lines(16) + "i3\r\n" + "7\r\n" + lines(16) + "i7\r\n");

@@ -15,15 +15,13 @@ protected:
     void SetUp() override {
         list.clear();
         for (int n = 1; n <= 10; ++n)
-            list.append(new AddressRecord(makeRecord({{Name, std::to_string(n)}})));
-        list.markedCount = 0;
+            list.append((makeRecord({{Name, std::to_string(n)}})));
         list.setMarkCommandsHook([this](bool anyMarked) { markCommandsEnabled = anyMarked; });
     }
 
     void mark(std::initializer_list<int> numbers) {
         for (int n : numbers) {
-            list.at(n - 1).marked = 1;
-            ++list.markedCount;
+            list.setMarked(n - 1, true);
         }
     }
 
@@ -59,7 +57,7 @@ TEST_F(RecordCommands, CopyPutsMarkedTextOnClipboardAndChangesNothing) {
     ASSERT_TRUE(clipboard);
     EXPECT_EQ(*clipboard, clipboardTextOf(list.at(2)) + clipboardTextOf(list.at(6)));
     EXPECT_EQ(names(), "1,2,3,4,5,6,7,8,9,10");
-    EXPECT_EQ(list.markedCount, 2);
+    EXPECT_EQ(list.markedCount(), 2);
 }
 
 TEST_F(RecordCommands, CopyAndCutWithoutMarksDoNothing) {
@@ -75,7 +73,7 @@ TEST_F(RecordCommands, CutRemovesMarkedRecordsAndClampsTheNumbers) {
     RecordNumbers numbers{9, 10, 3};
     EXPECT_TRUE(cutMarked(list, numbers, clipboardThatTakes()));
     EXPECT_EQ(names(), "1,3,4,6,7,8,9");
-    EXPECT_EQ(list.markedCount, 0);
+    EXPECT_EQ(list.markedCount(), 0);
     EXPECT_EQ(markCommandsEnabled, false);
     EXPECT_EQ(numbers.topRecord, 7);
     EXPECT_EQ(numbers.currentRecord, 7);
@@ -89,7 +87,7 @@ TEST_F(RecordCommands, CutKeepsRecordsWhenClipboardRefusesText) {
     RecordNumbers numbers{1, 10, 10};
     EXPECT_FALSE(cutMarked(list, numbers, [](std::string_view) { return false; }));
     EXPECT_EQ(names(), "1,2,3,4,5,6,7,8,9,10");
-    EXPECT_EQ(list.markedCount, 2);
+    EXPECT_EQ(list.markedCount(), 2);
     EXPECT_EQ(countMarked(), 2);
     EXPECT_EQ(numbers.currentRecord, 10);
 }
@@ -101,7 +99,7 @@ TEST_F(RecordCommands, CutOfEveryRecordLeavesOneEmptyRecord) {
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.at(0).fields, AddressRecord{}.fields);
     EXPECT_EQ(list.at(0).marked, 0);
-    EXPECT_EQ(list.markedCount, 0);
+    EXPECT_EQ(list.markedCount(), 0);
     EXPECT_EQ(markCommandsEnabled, false);
     EXPECT_EQ(numbers.topRecord, 1);
     EXPECT_EQ(numbers.currentRecord, 1);
@@ -116,7 +114,7 @@ TEST_F(RecordCommands, PasteInsertsInFrontOfTheCurrentRecordWhichKeepsItsNumber)
     EXPECT_EQ(pasteRecords(list, numbers, text), 2);
     EXPECT_EQ(names(), "1,2,3,4,a,b,5,6,7,8,9,10");
     EXPECT_EQ(list.at(4).marked, 0);
-    EXPECT_EQ(list.markedCount, 1);
+    EXPECT_EQ(list.markedCount(), 1);
     EXPECT_EQ(countMarked(), 1);
 }
 
@@ -128,7 +126,7 @@ TEST_F(RecordCommands, PasteOfIncompleteTextInsertsNothing) {
 
 TEST_F(RecordCommands, PasteStopsWhenTheListIsFull) {
     while (list.count() < AddressList::MaxRecords - 1)
-        list.append(new AddressRecord);
+        list.append(AddressRecord{});
     const std::string text =
         clipboardTextOf(makeRecord({{Name, "a"}})) + clipboardTextOf(makeRecord({{Name, "b"}}));
     EXPECT_EQ(pasteRecords(list, RecordNumbers{1, 1, 1}, text), 1);
@@ -150,7 +148,7 @@ TEST_F(RecordCommands, NewRecordGoesRightBelowTheCurrentOne) {
 
 TEST_F(RecordCommands, NewRecordIsRefusedWhenTheListIsFull) {
     while (list.count() < AddressList::MaxRecords)
-        list.append(new AddressRecord);
+        list.append(AddressRecord{});
     EXPECT_FALSE(newRecord(list, RecordNumbers{1, 1, 1}));
     EXPECT_EQ(list.count(), AddressList::MaxRecords);
 }
@@ -180,11 +178,11 @@ TEST_F(RecordCommands, DeleteOfAMarkedRecordLowersMarkedCount) {
     mark({4, 6});
     RecordNumbers numbers{1, 4, 4};
     deleteRecord(list, numbers);
-    EXPECT_EQ(list.markedCount, 1);
+    EXPECT_EQ(list.markedCount(), 1);
     EXPECT_EQ(markCommandsEnabled, true);
     numbers.currentRecord = 5; // the old record 6
     deleteRecord(list, numbers);
-    EXPECT_EQ(list.markedCount, 0);
+    EXPECT_EQ(list.markedCount(), 0);
     EXPECT_EQ(markCommandsEnabled, false);
     EXPECT_EQ(countMarked(), 0);
 }
@@ -192,20 +190,19 @@ TEST_F(RecordCommands, DeleteOfAMarkedRecordLowersMarkedCount) {
 TEST_F(RecordCommands, DeleteOfTheOnlyRecordLeavesOneEmptyRecord) {
     while (list.count() > 1)
         list.removeAt(1);
-    list.at(0).marked = 1;
-    list.markedCount = 1;
+    list.setMarked(0, true);
     RecordNumbers numbers;
     deleteRecord(list, numbers);
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.at(0).fields, AddressRecord{}.fields);
-    EXPECT_EQ(list.markedCount, 0);
+    EXPECT_EQ(list.markedCount(), 0);
     EXPECT_EQ(numbers.currentRecord, 1);
 }
 
 TEST_F(RecordCommands, ClearMarksUnmarksEveryRecord) {
     mark({1, 4, 5, 9});
     clearMarks(list);
-    EXPECT_EQ(list.markedCount, 0);
+    EXPECT_EQ(list.markedCount(), 0);
     EXPECT_EQ(countMarked(), 0);
     EXPECT_EQ(markCommandsEnabled, false);
     EXPECT_EQ(names(), "1,2,3,4,5,6,7,8,9,10");

@@ -16,12 +16,10 @@ inline AddressRecord makeRecord(std::initializer_list<std::pair<Field, std::stri
     return record;
 }
 
-// Replaces the list's records by copies of these, and sets markedCount to match.
+// Replaces the list's records by copies of these, marks included.
 inline void fillList(AddressList& list, std::initializer_list<AddressRecord> records) {
     list.clear();
-    list.markedCount = 0;
     for (const AddressRecord& record : records) {
-        list.append(new AddressRecord(record));
-        list.markedCount += record.marked;
+        list.append((record));
     }
 }

@@ -30,7 +30,7 @@ protected:
 
     void expectListUnchanged() {
         EXPECT_EQ(contentsOf(list), before);
-        EXPECT_EQ(list.markedCount, 1);
+        EXPECT_EQ(list.markedCount(), 1);
         EXPECT_EQ(list.at(1).marked, 1);
     }
 
@@ -56,7 +56,7 @@ TEST_F(DbfLoad, ReadsTablesOfOtherProgramsAsText) {
     EXPECT_TRUE(reporter.messages.empty());
     EXPECT_EQ(fieldNames, (std::vector<std::string>{"NAME", "Name", "ZAHL", "LANG"}));
     ASSERT_EQ(list.count(), 3);
-    EXPECT_EQ(list.markedCount, 0);
+    EXPECT_EQ(list.markedCount(), 0);
     // Positional: Anrede <- NAME, Titel <- Name, Name <- ZAHL, Vorname <- LANG.
     EXPECT_EQ(fieldsOf(list.at(0)),
               padded({"M\xFCller", "  links", "   42", std::string(100, 'x')}));

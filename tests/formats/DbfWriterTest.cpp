@@ -64,7 +64,7 @@ TEST(DbfWriter, EveryRecordIsFlaggedWithZeroAndFileEndsWithZeroByte) {
         AddressList list;
         list.clear();
         for (int i = 0; i < n; ++i)
-            list.append(new AddressRecord);
+            list.append(AddressRecord{});
         // A marked record is written like any other.
         if (n > 0)
             list.toggleMark(0);
@@ -107,10 +107,10 @@ TEST(DbfWriter, ValuesAreCutPaddedAndConvertedToDosCharacters) {
     };
     AddressList list;
     list.clear();
-    auto* record = new AddressRecord;
+    auto record = std::make_unique<AddressRecord>();
     for (const ValueCase& c : cases)
         record->fields[c.field] = c.value;
-    list.append(record);
+    list.append(std::move(record));
 
     const std::string bytes = written(list);
     ASSERT_EQ(bytes.size(), 610u + 765u);

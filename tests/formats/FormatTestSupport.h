@@ -58,10 +58,10 @@ using Fields = std::vector<std::string>;
 inline void fillList(AddressList& list, std::initializer_list<Fields> records) {
     list.clear();
     for (const Fields& fields : records) {
-        auto* record = new AddressRecord;
+        auto record = std::make_unique<AddressRecord>();
         for (std::size_t j = 0; j < fields.size() && j < FieldCount; ++j)
             record->fields[j] = fields[j];
-        list.append(record);
+        list.append(std::move(record));
     }
 }
 

@@ -26,10 +26,10 @@ protected:
         AddressList source;
         source.clear();
         for (const Fields& f : records) {
-            auto* record = new AddressRecord;
+            auto record = std::make_unique<AddressRecord>();
             for (int j = 0; j < FieldCount; ++j)
                 record->fields[j] = f[j];
-            source.append(record);
+            source.append(std::move(record));
         }
         const std::string name = GetParam() == FileKind::Dbase ? "a.dbf" : "a.txt";
         auto writer = makeWriter(GetParam(), name, source, reporter, store);

@@ -163,7 +163,7 @@ TEST_F(DiskSave, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
     const std::string path = dir.file("adr.dbf");
     writeWhole(path, OldContents);
     for (int i = 0; i < 40; ++i)
-        list.append(new AddressRecord(list.at(0)));
+        list.append((list.at(0)));
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -1,5 +1,5 @@
 #include "pinboard/PinBoardWindow.h"
-#include "core/drawing/DrawingObjects.h"
+#include "drawing/DrawingObjects.h"
 #include "pinboard/NoteFile.h"
 #include "pinboard/PinBoardApp.h"
 

@@ -31,11 +31,9 @@ std::ostream& operator<<(std::ostream& os, const SortCase& c) {
 
 void fill(AddressList& list, const std::vector<Row>& rows) {
     list.clear();
-    list.markedCount = 0;
     for (const Row& row : rows) {
-        list.append(new AddressRecord(makeRecord(
+        list.append((makeRecord(
             {{Name, row.name}, {Vorname, row.firstName}, {Bemerkung, row.label}}, row.marked)));
-        list.markedCount += row.marked;
     }
 }
 
@@ -55,7 +53,7 @@ TEST_P(SortList, PutsRecordsInKeyOrderWithEqualKeysReversed) {
     const SortCase& c = GetParam();
     AddressList list;
     fill(list, c.rows);
-    const std::int32_t marked = list.markedCount;
+    const std::int32_t marked = list.markedCount();
 
     sortRecords(list, c.fields, c.direction, c.selection);
 

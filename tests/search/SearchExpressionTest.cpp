@@ -223,7 +223,7 @@ TEST_F(SearchOverList, MarkMatchesCountsOnlyNewMarksFromTheStartOn) {
 }
 
 TEST_F(SearchOverList, MarkMatchesNeverClearsMarks) {
-    list.at(1).marked = 1; // Abel does not match
+    list.setMarked(1, true); // Abel does not match
     search.startIndex = 1;
     EXPECT_EQ(search.markMatches(), 2);
     EXPECT_EQ(list.at(1).marked, 1);

@@ -51,11 +51,10 @@ class FormModel : public ::testing::Test {
 protected:
     void build(int records, int wx = 0, int wy = 0) {
         list.clear();
-        list.markedCount = 0;
         for (int i = 1; i <= records; ++i) {
-            auto* record = new AddressRecord;
+            auto record = std::make_unique<AddressRecord>();
             record->field(Name) = "Name " + std::to_string(i);
-            list.append(record);
+            list.append(std::move(record));
         }
         actions.model = &model;
         model.setUp(16, wx, wy);
@@ -167,10 +166,10 @@ TEST_F(FormModel, MKeyTwiceRestoresMarkAndCount) {
     startAt(2);
     model.onKeyDown('M', 0);
     EXPECT_TRUE(model.shownMarked());
-    EXPECT_EQ(list.markedCount, 1);
+    EXPECT_EQ(list.markedCount(), 1);
     model.onKeyDown('M', 0);
     EXPECT_FALSE(model.shownMarked());
-    EXPECT_EQ(list.markedCount, 0);
+    EXPECT_EQ(list.markedCount(), 0);
 }
 
 TEST_F(FormModel, ScrollBarCodes) {

@@ -43,11 +43,10 @@ class TableModel : public ::testing::Test {
 protected:
     void build(int records, int height = 222) {
         list.clear();
-        list.markedCount = 0;
         for (int i = 1; i <= records; ++i) {
-            auto* record = new AddressRecord;
+            auto record = std::make_unique<AddressRecord>();
             record->field(Name) = "Name " + std::to_string(i);
-            list.append(record);
+            list.append(std::move(record));
         }
         actions.model = &model;
         model.setUp(16, defaultColumnWidthsText());
@@ -179,7 +178,7 @@ TEST_F(TableModel, MousePress) {
         EXPECT_EQ(model.currentRecord, c.newCurrent) << c.what;
         EXPECT_EQ(model.topRecord, c.top) << c.what;
         EXPECT_EQ(markedRecords(), c.marked) << c.what;
-        EXPECT_EQ(list.markedCount, static_cast<int>(c.marked.size())) << c.what;
+        EXPECT_EQ(list.markedCount(), static_cast<int>(c.marked.size())) << c.what;
         EXPECT_THAT(actions.calls, ElementsAreArray(c.calls)) << c.what;
     }
 }
@@ -368,7 +367,7 @@ TEST_F(TableModel, DoubleClickEditsRecordsButNotBlankRows) {
 
 TEST_F(TableModel, ColumnWidthsComeFromTheProfileAndGoBackToIt) {
     list.clear();
-    list.append(new AddressRecord);
+    list.append(AddressRecord{});
     actions.model = &model;
     // 500 in slot 1, 5 in slot 2, letters in slot 3, nothing after.
     model.setUp(16, "[  500    5  abc");

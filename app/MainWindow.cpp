@@ -1,0 +1,210 @@
+#include "app/MainWindow.h"
+
+#include "base/CodePage.h"
+#include "app/MessageBoxReporter.h"
+#include "app/PlacementConversion.h"
+#include "formats/AddressFiles.h"
+#include "resources/divavuro/DivavuroCommands.h"
+#include "resources/divavuro/DivavuroResources.h"
+
+#include "dialogs/AboutDialog.h"
+
+#include "platform/Application.h"
+#include "platform/Help.h"
+#include "platform/Icon.h"
+#include "platform/Menu.h"
+#include "platform/MessageBox.h"
+#include "platform/Sound.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* Title = "Merolin";
+// LoadString's buffer for status texts.
+constexpr int StatusTextSize = 150;
+// The popup that lists the MDI children.
+constexpr int WindowMenuPosition = 3;
+constexpr int MarkCommands[] = {CmCut, CmCopy, CmClearMarks, CmReplace};
+// Tool bar slots of those commands.
+constexpr int MarkButtonSlots[] = {5, 6, 8, 11};
+
+} // namespace
+
+std::string mainWindowCaption(std::string_view fileName) {
+    return std::string(Title) + " - " + utf8ToAnsi(fileName);
+}
+
+std::string closeQueryText(std::string_view fileName) {
+    return "Datei \"" + utf8ToAnsi(fileName) + "\" nicht leer !\nTrotzdem beenden ?";
+}
+
+bool isEmptyList(const AddressList& list) {
+    if (list.count() != 1)
+        return false;
+    const AddressRecord& record = list.at(0);
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const FieldText& field) { return field.empty(); });
+}
+
+MainWindow::MainWindow(AddressList& list)
+    : MdiFrame(Title, Menu::load(mainMenuResource())), list_(list) {
+    setWindowMenu(getMenu()->subMenu(WindowMenuPosition));
+    statusBar = std::make_unique<StatusBar>(this, list_);
+    toolBar = std::make_unique<ToolBar>(this);
+}
+
+MainWindow::~MainWindow() {
+    writePlacements();
+    list_.setMarkCommandsHook(nullptr);
+    // The views report to the status bar until they go.
+    tableWindow.reset();
+    formWindow.reset();
+    statusBar.reset();
+    toolBar.reset();
+    // The program needs no more help.
+    WinHelp(this, "winhelp.hlp", HELP_QUIT, 0);
+    WinHelp(this, "divavuro.hlp", HELP_QUIT, 0);
+}
+
+std::string MainWindow::className() const {
+    return "Haupt-Fenster";
+}
+
+void MainWindow::getWindowClass(WindowClass& windowClass) {
+    MdiFrame::getWindowClass(windowClass);
+    windowClass.icon = LoadIcon("Programmicon");
+}
+
+void MainWindow::setupWindow() {
+    MdiFrame::setupWindow(); // the MDI client, then status bar and tool bar
+    // The table first: it is the one behind.
+    AddressViews views = createAddressViews(*this, list_, statusBar.get());
+    tableWindow = std::move(views.table);
+    formWindow = std::move(views.form);
+    toolBar->reportTo(statusBar.get());
+    list_.setMarkCommandsHook([this](bool anyMarked) { updateMarkCommands(anyMarked); });
+    setCaption();
+    readPlacements();
+    arrowCursor = LoadCursor(IDC_ARROW);
+    waitCursor = LoadCursor(IDC_WAIT);
+    // The table view starts at the first record.
+    statusBar->currentNumber = 1;
+    list_.updateMarkCommands();
+    loadCommandLineFile();
+}
+
+void MainWindow::setCaption() {
+    setText(mainWindowCaption(list_.fileName));
+}
+
+void MainWindow::readPlacements() {
+    const StoredPlacements stored = readPlacementFile();
+    if (stored[0]) {
+        const WindowPlacement placement = fromRecord(*stored[0]);
+        if (Application* application = Application::instance())
+            application->setShowCommand(placement.showCmd);
+        setWindowPlacement(&placement);
+    }
+    Window* const views[] = {tableWindow.get(), formWindow.get()};
+    for (std::size_t i = 0; i < std::size(views); ++i)
+        if (stored[i + 1]) {
+            const WindowPlacement placement = fromRecord(*stored[i + 1]);
+            views[i]->setWindowPlacement(&placement);
+        }
+}
+
+void MainWindow::writePlacements() {
+    Placements placements{};
+    Window* const windows[] = {this, tableWindow.get(), formWindow.get()};
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+        WindowPlacement placement;
+        if (windows[i] && windows[i]->getWindowPlacement(&placement))
+            placements[i] = toRecord(placement);
+    }
+    // A placement file that cannot be written only loses the placements.
+    writePlacementFile(placements);
+}
+
+void MainWindow::loadCommandLineFile() {
+    if (list_.fileName.empty() || isDefaultFileName(list_.fileName))
+        return;
+    MessageBoxReporter reporter(this);
+    std::unique_ptr<AddressFileReader> reader =
+        makeReader(list_.fileKind, list_.fileName, list_, reporter);
+    if (reader && !reader->failed())
+        reader->load();
+    reader.reset();
+    refreshViews();
+}
+
+void MainWindow::onSize(int sizeType, int width, int height) {
+    MdiFrame::onSize(sizeType, width, height);
+    clientWidth = static_cast<std::int16_t>(width);
+    clientHeight = static_cast<std::int16_t>(height);
+    const int statusHeight = statusBar->height;
+    const int toolHeight = ToolBar::Height;
+    statusBar->setWindowPos(nullptr, 0, height - statusHeight, width, statusHeight, 0);
+    toolBar->setWindowPos(nullptr, 0, 0, width, toolHeight, 0);
+    if (Window* client = clientWindow())
+        client->setWindowPos(nullptr, 0, toolHeight, width,
+                             std::max(0, height - statusHeight - toolHeight), 0);
+}
+
+void MainWindow::onMenuSelect(int item, unsigned) {
+    char text[StatusTextSize] = "";
+    // Popups, the system menu and the window menu's child entries have no text.
+    if (item != 0)
+        LoadString(static_cast<unsigned>(item), text, StatusTextSize);
+    statusBar->showText(text);
+}
+
+bool MainWindow::canClose() {
+    if (isEmptyList(list_))
+        return true;
+    MessageBeep(MB_ICONQUESTION);
+    const std::string text = closeQueryText(list_.fileName);
+    return MessageBox(this, text.c_str(), "Beenden", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void MainWindow::onCommand(int id, int notifyCode) {
+    switch (id) {
+    case CmExit:
+        sendMessage(WM_CLOSE);
+        break;
+    case CmPrintForms: // in the menu, but there is no form printout
+        break;
+    case CmHelpIndex:
+        WinHelp(this, "divavuro.hlp", HELP_INDEX, 0);
+        break;
+    case CmHelpOnHelp:
+        WinHelp(this, "winhelp.hlp", HELP_INDEX, 0);
+        break;
+    case CmAbout: {
+        MessageBeep(MB_ICONEXCLAMATION);
+        AboutDialog about(this);
+        about.execute();
+        break;
+    }
+    default:
+        MdiFrame::onCommand(id, notifyCode);
+        break;
+    }
+}
+
+void MainWindow::refreshViews() {
+    tableWindow->redrawRows();
+    formWindow->showRecord();
+    statusBar->showCurrentRecord(tableWindow->currentRecord());
+}
+
+void MainWindow::updateMarkCommands(bool anyMarked) {
+    Menu* menu = getMenu();
+    for (int command : MarkCommands)
+        if (menu)
+            menu->enableItem(command, MF_BYCOMMAND | (anyMarked ? MF_ENABLED : MF_GRAYED));
+    for (int slot : MarkButtonSlots)
+        if (BitmapButton* button = toolBar->button(slot))
+            button->enableWindow(anyMarked);
+}

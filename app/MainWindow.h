@@ -1,0 +1,67 @@
+#pragma once
+
+// The address book's MDI frame: menu, accelerators and command table, the tool bar
+// along the top, the MDI client with the table and form views, the status bar along
+// the bottom. It keeps the window placements in divavuro.cfg between runs, shows
+// menu help in the status bar and asks before a non-empty list is closed.
+
+#include "core/AddressList.h"
+#include "core/PlacementFile.h"
+#include "app/StatusBar.h"
+#include "app/ToolBar.h"
+#include "views/AddressViews.h"
+
+#include "platform/Cursor.h"
+#include "platform/MdiFrame.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class MainWindow : public MdiFrame {
+public:
+    explicit MainWindow(AddressList& list);
+    // Writes divavuro.cfg, then destroys the views and the two bars.
+    ~MainWindow() override;
+
+    std::int16_t clientHeight = 0;
+    std::int16_t clientWidth = 0;
+    std::unique_ptr<TableWindow> tableWindow;
+    std::unique_ptr<FormWindow> formWindow;
+    std::unique_ptr<StatusBar> statusBar;
+    std::unique_ptr<ToolBar> toolBar;
+    const Cursor* arrowCursor = nullptr;
+    const Cursor* waitCursor = nullptr;
+
+    std::string className() const override;
+    void getWindowClass(WindowClass& windowClass) override;
+    void setupWindow() override;
+    // Tool bar, MDI client and status bar cover the client area.
+    void onSize(int sizeType, int width, int height) override;
+    void onMenuSelect(int item, unsigned flags) override;
+    // The close query: asks before a list that is not empty goes.
+    bool canClose() override;
+    void onCommand(int id, int notifyCode) override;
+
+    // After a command changed the list and set the views' record numbers: views
+    // redrawn, status bar counters drawn.
+    void refreshViews();
+    // Enables or grays the commands that act on marked records, in the menu and on
+    // the tool bar.
+    void updateMarkCommands(bool anyMarked);
+
+private:
+    void setCaption();
+    void readPlacements();
+    void writePlacements();
+    void loadCommandLineFile();
+
+    AddressList& list_;
+};
+
+// The caption for a file name (the system's own, shown in code page 1252).
+std::string mainWindowCaption(std::string_view fileName);
+// The close query's text.
+std::string closeQueryText(std::string_view fileName);
+// True when closing needs no question: one record, all of its fields empty.
+bool isEmptyList(const AddressList& list);

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Checks that the source tree keeps its layers apart.
+
+- Only platform/ (and the layer's own tests) includes Qt.
+- The window-free code (base/, core/, formats/, search/, print/, the view models, the
+  pin board's rules, the command-line tool apart from its print command) includes
+  nothing of platform/ or of the windows above it, and its libraries do not link
+  dv_platform, not even through another library.
+- platform/ includes only itself and base/; dv_platform links nothing of ours but dv_base.
+- No folder includes another in a circle.
+- No source file is longer than 800 lines.
+
+Prints every breach and exits 1 when there is one.
+"""
+
+import os
+import re
+import sys
+
+ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
+SOURCE_FOLDERS = ["base", "core", "formats", "search", "print", "views", "dialogs", "drawing",
+                  "resources", "platform", "app", "pinboard", "tool", "bench"]
+WINDOW_FREE_FOLDERS = {"base", "core", "formats", "search", "print"}
+# Folders whose window-free files sit beside window files: which files are window-free.
+VIEW_WINDOWS = re.compile(r"(Window|AddressView)s?\.(h|cpp)$")
+PINBOARD_RULES = re.compile(r"^(NoteFile|NoteMove|ReminderRule)\.(h|cpp)$")
+TOOL_PRINT = re.compile(r"Print")
+WINDOW_FREE_TARGETS = {"dv_base", "dv_core", "dv_formats", "dv_search", "dv_print", "dv_views",
+                       "dv_pinboard_rules", "dv_tool"}
+MAX_LINES = 800
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
+QT_HEADER = re.compile(r"^Q[A-Za-z]*$|^Qt[A-Za-z]*/|^q[a-z]+\.h$")
+
+
+def sources(folder):
+    base = os.path.join(ROOT, folder)
+    for dirpath, _, files in os.walk(base):
+        for name in files:
+            if name.endswith((".h", ".cpp", ".xpm")):
+                yield os.path.relpath(os.path.join(dirpath, name), ROOT)
+
+
+def includes(path):
+    with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
+        return INCLUDE.findall(f.read())
+
+
+def is_window_free(path):
+    folder, name = path.split("/")[0], os.path.basename(path)
+    if folder in WINDOW_FREE_FOLDERS:
+        return True
+    if folder == "views":
+        return not VIEW_WINDOWS.search(name)
+    if folder == "pinboard":
+        return bool(PINBOARD_RULES.match(name))
+    if folder == "tool":
+        return not TOOL_PRINT.search(name)
+    return False
+
+
+def cmake_links():
+    """Every add_library/add_executable target with the targets it links directly."""
+    links = {}
+    call = re.compile(r"(add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)", re.S)
+    for dirpath, _, files in os.walk(ROOT):
+        if "/build" in dirpath or "/.git" in dirpath:
+            continue
+        if "CMakeLists.txt" not in files:
+            continue
+        with open(os.path.join(dirpath, "CMakeLists.txt"), encoding="utf-8") as f:
+            text = re.sub(r"#[^\n]*", "", f.read())
+        for kind, args in call.findall(text):
+            words = args.split()
+            if not words:
+                continue
+            target = words[0]
+            deps = links.setdefault(target, set())
+            if kind == "target_link_libraries":
+                deps.update(w for w in words[1:] if w not in ("PUBLIC", "PRIVATE", "INTERFACE"))
+    return links
+
+
+def reaches(links, start, goal):
+    seen, todo = set(), [start]
+    while todo:
+        t = todo.pop()
+        if t == goal:
+            return True
+        if t in seen:
+            continue
+        seen.add(t)
+        todo.extend(links.get(t, ()))
+    return False
+
+
+def folder_cycles(graph):
+    cycles, state = [], {}
+
+    def visit(node, stack):
+        state[node] = 1
+        stack.append(node)
+        for nxt in sorted(graph.get(node, ())):
+            if state.get(nxt) == 1:
+                cycles.append(stack[stack.index(nxt):] + [nxt])
+            elif nxt not in state:
+                visit(nxt, stack)
+        stack.pop()
+        state[node] = 2
+
+    for node in sorted(graph):
+        if node not in state:
+            visit(node, [])
+    return cycles
+
+
+def main():
+    breaches = []
+    graph = {}
+    for folder in SOURCE_FOLDERS:
+        for path in sources(folder):
+            if path.endswith(".xpm"):
+                continue
+            with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
+                lines = f.read().count("\n")
+            if lines > MAX_LINES:
+                breaches.append(f"{path}: {lines} lines, more than {MAX_LINES}")
+            for kind, header in includes(path):
+                top = header.split("/")[0]
+                if kind == "<" and QT_HEADER.search(header) and folder != "platform":
+                    breaches.append(f"{path}: includes the Qt header <{header}> outside platform/")
+                if kind != '"':
+                    continue
+                if top != folder and top in SOURCE_FOLDERS:
+                    graph.setdefault(folder, set()).add(top)
+                if folder == "platform" and top in SOURCE_FOLDERS and top not in ("platform", "base"):
+                    breaches.append(f"{path}: the window layer includes \"{header}\"")
+                if is_window_free(path):
+                    if top in ("platform", "drawing", "dialogs", "resources", "app"):
+                        breaches.append(f"{path}: window-free code includes \"{header}\"")
+                    elif top in ("views", "pinboard", "tool") and not is_window_free(header):
+                        breaches.append(f"{path}: window-free code includes the window \"{header}\"")
+
+    for path in sources("tests"):
+        if path.startswith("tests/platform/") or path.endswith(".xpm"):
+            continue
+        for kind, header in includes(path):
+            if kind == "<" and QT_HEADER.search(header):
+                breaches.append(f"{path}: includes the Qt header <{header}> outside platform/")
+
+    for cycle in folder_cycles(graph):
+        breaches.append("folders include each other in a circle: " + " -> ".join(cycle))
+
+    links = cmake_links()
+    if "dv_platform" not in links:
+        breaches.append("no target dv_platform found in the CMake files")
+    for target in sorted(WINDOW_FREE_TARGETS):
+        if target in links and reaches(links, target, "dv_platform"):
+            breaches.append(f"{target} links dv_platform")
+    ours = {t for t in links if t.startswith("dv_")} - {"dv_platform", "dv_base", "dv_platform_testing"}
+    for target in sorted(ours):
+        if reaches(links, "dv_platform", target):
+            breaches.append(f"dv_platform links {target}")
+
+    for b in breaches:
+        print(b)
+    print(f"layout: {len(breaches)} breach(es)")
+    return 1 if breaches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
