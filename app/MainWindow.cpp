@@ -7,8 +7,6 @@
 #include "resources/divavuro/DivavuroCommands.h"
 #include "resources/divavuro/DivavuroResources.h"
 
-#include "dialogs/AboutDialog.h"
-
 #include "platform/Application.h"
 #include "platform/Help.h"
 #include "platform/Icon.h"
@@ -169,28 +167,9 @@ bool MainWindow::canClose() {
 }
 
 void MainWindow::onCommand(int id, int notifyCode) {
-    switch (id) {
-    case CmExit:
-        sendMessage(WM_CLOSE);
-        break;
-    case CmPrintForms: // in the menu, but there is no form printout
-        break;
-    case CmHelpIndex:
-        WinHelp(this, "divavuro.hlp", HELP_INDEX, 0);
-        break;
-    case CmHelpOnHelp:
-        WinHelp(this, "winhelp.hlp", HELP_INDEX, 0);
-        break;
-    case CmAbout: {
-        MessageBeep(MB_ICONEXCLAMATION);
-        AboutDialog about(this);
-        about.execute();
-        break;
-    }
-    default:
-        MdiFrame::onCommand(id, notifyCode);
-        break;
-    }
+    if (onFileCommand(id) || onEditCommand(id) || onActionsCommand(id) || onHelpCommand(id))
+        return;
+    MdiFrame::onCommand(id, notifyCode);
 }
 
 void MainWindow::refreshViews() {

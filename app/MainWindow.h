@@ -51,6 +51,13 @@ public:
     void updateMarkCommands(bool anyMarked);
 
 private:
+    // The command handlers, one file per menu; each returns false for a command that
+    // is not its own.
+    bool onFileCommand(int id);    // FileMenu.cpp
+    bool onEditCommand(int id);    // EditMenu.cpp
+    bool onActionsCommand(int id); // ActionsMenu.cpp
+    bool onHelpCommand(int id);    // HelpMenu.cpp
+
     void setCaption();
     void readPlacements();
     void writePlacements();

@@ -1,0 +1,9 @@
+// The "Bearbeiten" menu: the record commands and the clipboard.
+
+#include "app/MainWindow.h"
+
+#include "resources/divavuro/DivavuroCommands.h"
+
+bool MainWindow::onEditCommand(int) {
+    return false;
+}
