@@ -2,6 +2,8 @@
 
 #include "dialogs/AddressDialog.h"
 
+#include "platform/KeyState.h"
+
 AddressView::AddressView(MdiFrame& frame, std::string title, AddressList& list)
     : MdiChild(frame, std::move(title)), list_(list) {}
 
@@ -18,6 +20,15 @@ void AddressView::reportText(std::string_view text) {
 void AddressView::notifyPeer(int record, SyncKind kind) {
     if (peer_)
         peer_->sendMessage(UM_SYNCRECORD, syncWParam(record), kind);
+}
+
+unsigned AddressView::modifierKeys() {
+    unsigned keys = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        keys |= MK_SHIFT;
+    if (GetKeyState(VK_CONTROL) < 0)
+        keys |= MK_CONTROL;
+    return keys;
 }
 
 void AddressView::editAddress(int record) {

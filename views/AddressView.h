@@ -28,6 +28,9 @@ protected:
     void reportCurrentRecord(std::int32_t record);
     void reportText(std::string_view text);
     void notifyPeer(int record, SyncKind kind);
+    // MK_SHIFT and MK_CONTROL as the keyboard stood for the input being handled, as
+    // the models' key handlers take them.
+    static unsigned modifierKeys();
     // The address edit dialog over record `record` (1-based); the texts come back on OK.
     void editAddress(int record);
 

@@ -5,7 +5,6 @@
 
 #include "platform/EditControl.h"
 #include "platform/Icon.h"
-#include "platform/KeyState.h"
 #include "platform/Profile.h"
 
 #include <string>
@@ -111,12 +110,7 @@ void FormWindow::onLButtonDblClk(int x, int y, unsigned) {
 }
 
 void FormWindow::onKeyDown(int virtualKey) {
-    unsigned keys = 0;
-    if (GetKeyState(VK_SHIFT) < 0)
-        keys |= MK_SHIFT;
-    if (GetKeyState(VK_CONTROL) < 0)
-        keys |= MK_CONTROL;
-    model_.onKeyDown(virtualKey, keys);
+    model_.onKeyDown(virtualKey, modifierKeys());
 }
 
 void FormWindow::onCommand(int id, int notifyCode) {

@@ -19,15 +19,6 @@ constexpr ColorRef White = rgb(255, 255, 255);
 constexpr ColorRef Black = rgb(0, 0, 0);
 constexpr ColorRef LightGray = rgb(192, 192, 192);
 
-unsigned keyboardKeys() {
-    unsigned keys = 0;
-    if (GetKeyState(VK_SHIFT) < 0)
-        keys |= MK_SHIFT;
-    if (GetKeyState(VK_CONTROL) < 0)
-        keys |= MK_CONTROL;
-    return keys;
-}
-
 bool isMouseMessage(unsigned message) {
     return message >= WM_MOUSEMOVE && message <= WM_RBUTTONUP;
 }
@@ -118,7 +109,7 @@ void TableWindow::onMouseMove(int x, int y, unsigned) {
 }
 
 void TableWindow::onKeyDown(int virtualKey) {
-    model_.onKeyDown(virtualKey, keyboardKeys());
+    model_.onKeyDown(virtualKey, modifierKeys());
 }
 
 LResult TableWindow::onMessage(unsigned message, WParam wParam, LParam lParam) {
