@@ -200,11 +200,11 @@ void TableViewModel::onLButtonDown(int y, unsigned keys) {
         actions_.adjustColumnWidth();
         return;
     }
-    if (y > visibleRows_ * rowHeight_ + headerHeight_ - 1)
+    const std::optional<int> row = rowAt(y);
+    if (!row)
         return;
     // A press on a blank row after the last record selects the last record.
-    const std::int32_t pressed =
-        std::clamp<std::int32_t>((y - headerHeight_) / rowHeight_ + topRecord, 1, count());
+    const std::int32_t pressed = std::clamp<std::int32_t>(recordOfRow(*row), 1, count());
     const std::int32_t old = currentRecord;
     currentRecord = pressed;
     if (isInView(old))
