@@ -31,8 +31,7 @@ std::string recordInfoCaption(std::string_view infoFileName) {
     return "Infotext zum Satz - " + std::string(infoFileName);
 }
 
-RecordInfoDialog::RecordInfoDialog(Window* parent, std::string_view templateName,
-                                   FileStore& files)
+RecordInfoDialog::RecordInfoDialog(Window* parent, std::string_view templateName, FileStore& files)
     : Dialog(parent, templateName), files_(files) {}
 
 void RecordInfoDialog::setupWindow() {

@@ -129,13 +129,13 @@ protected:
 
 // Answers the next file dialog with a path and keeps what it was asked to show.
 void chooseFile(std::optional<FileDialogRequest>& asked, std::optional<std::string> path) {
-    answerNextFileDialog([&asked, path](const FileDialogRequest& request)
-                             -> std::optional<FileDialogChoice> {
-        asked = request;
-        if (!path)
-            return std::nullopt;
-        return FileDialogChoice{*path, 0};
-    });
+    answerNextFileDialog(
+        [&asked, path](const FileDialogRequest& request) -> std::optional<FileDialogChoice> {
+            asked = request;
+            if (!path)
+                return std::nullopt;
+            return FileDialogChoice{*path, 0};
+        });
 }
 
 TEST_F(RecordInfoTest, AnEmptyInfoFieldOpensAnEmptyBoxAndOkAsksWhereToSave) {
@@ -373,8 +373,8 @@ TEST_P(UnsavedText, IsReportedAndStaysInTheDialogToBeSavedElsewhere) {
     if (c.folderExists) {
         fs::create_directory(folder);
         writeFile(path, "alter Text");
-        fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write |
-                                    fs::perms::others_write,
+        fs::permissions(folder,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
     }
     // The scratch folder goes at the end, the read-only one with it.

@@ -70,7 +70,7 @@ TEST_F(RecordInfoDialogTest, ShowsItsFourButtonsWithOkAsTheDefault) {
 // Names the "Info" field could not give back: the file would be another one next time.
 const char* const RefusedPaths[] = {
     "/daten/\xD0\x97\xD0\xB0\xD0\xBC\xD0\xB5\xD1\x82\xD0\xBA\xD0\xB0.txt", // Cyrillic
-    "/daten/kaputt\xFC.txt",                                             // no UTF-8
+    "/daten/kaputt\xFC.txt",                                               // no UTF-8
 };
 
 TEST_F(RecordInfoDialogTest, LoadingANameTheFieldCannotHoldIsRefusedAndChangesNothing) {
