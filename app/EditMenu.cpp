@@ -4,6 +4,10 @@
 
 #include "resources/divavuro/DivavuroCommands.h"
 
-bool MainWindow::onEditCommand(int) {
-    return false;
+bool MainWindow::onEditCommand(int id) {
+    switch (id) {
+    case CmRecordInfo: showRecordInfo(); return true;
+    default:
+        return false;
+    }
 }

@@ -89,6 +89,16 @@ constexpr ControlTemplate AdrEditControls[] = {
 };
 // clang-format on
 
+// "Infotext zum Satz": the record's info text in a box that scrolls both ways as the
+// user types, then OK, Abbruch, Laden and Speichern.
+constexpr ControlTemplate SatzInfoControls[] = {
+    {100, Edit, "", 6, 7, 215, 210, ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL},
+    {1, DefPushButton, "&OK", 228, 7, 60, 20},
+    {2, PushButton, "&Abbruch", 228, 32, 60, 20},
+    {110, PushButton, "&Laden", 228, 63, 60, 20},
+    {120, PushButton, "&Speichern", 228, 88, 60, 20},
+};
+
 
 
 constexpr std::array DivavuroDialogTemplates = {
@@ -97,6 +107,7 @@ constexpr std::array DivavuroDialogTemplates = {
                    "ber Merolin",
                    36, 26, 215, 156, PrgInfoControls},
     DialogTemplate{"ADR_EDIT", "Felder eingeben", 11, 17, 323, 236, AdrEditControls},
+    DialogTemplate{"SATZINFO", "Infotext zum Satz", 13, 25, 295, 223, SatzInfoControls},
 };
 
 } // namespace
