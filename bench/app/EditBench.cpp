@@ -34,18 +34,26 @@ constexpr int CutRecords = 8000;
 
 // Varied German-looking addresses, the same at every run.
 void fillList(AddressList& list, int count) {
-    static const std::array<const char*, 8> names = {"M\xFCller", "Meier",   "Schmidt", "Weber",
-                                                     "Fischer",   "Wagner", "Becker",  "Sch\xE4"
-                                                                                       "fer"};
-    static const std::array<const char*, 6> towns = {"Berlin", "K\xF6ln", "Hamburg",
-                                                     "M\xFCnchen", "Essen", "Ulm"};
+    static const std::array<const char*, 8> names = {"M\xFCller",
+                                                     "Meier",
+                                                     "Schmidt",
+                                                     "Weber",
+                                                     "Fischer",
+                                                     "Wagner",
+                                                     "Becker",
+                                                     "Sch\xE4"
+                                                     "fer"};
+    static const std::array<const char*, 6> towns = {"Berlin",     "K\xF6ln", "Hamburg",
+                                                     "M\xFCnchen", "Essen",   "Ulm"};
     std::mt19937 random(4711);
     list.clear();
     for (int i = 0; i < count; ++i) {
         auto record = std::make_unique<AddressRecord>();
         record->field(Name) = std::string(names[random() % names.size()]) + std::to_string(i);
         record->field(Vorname) = "Hans";
-        record->field(Strasse) = "Hauptstra\xDF" "e " + std::to_string(random() % 200);
+        record->field(Strasse) = "Hauptstra\xDF"
+                                 "e " +
+                                 std::to_string(random() % 200);
         record->field(PLZ) = std::to_string(10000 + random() % 90000);
         record->field(Ort) = towns[random() % towns.size()];
         record->field(Telefon) = std::to_string(random() % 1000000);

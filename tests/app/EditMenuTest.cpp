@@ -78,9 +78,8 @@ protected:
     }
 
     void start(int records) {
-        ASSERT_TRUE(writePlacementFile(Placements{placement(0, 0, 1000, 900),
-                                                  placement(0, 0, 990, 320),
-                                                  placement(0, 320, 990, 800)}));
+        ASSERT_TRUE(writePlacementFile(Placements{
+            placement(0, 0, 1000, 900), placement(0, 0, 990, 320), placement(0, 320, 990, 800)}));
         list = std::make_unique<AddressList>();
         list->clear();
         for (int n = 1; n <= records; ++n)
@@ -389,9 +388,7 @@ TEST_F(EditMenuTest, DeleteOfAMarkedCurrentRecordLowersTheMarkedCount) {
 }
 
 TEST_F(EditMenuTest, DeleteOfTheLastRecordMakesTheNewLastOneCurrent) {
-    const struct {
-        int top, topAfter;
-    } cases[] = {{10, 9}, {4, 4}};
+    const struct { int top, topAfter; } cases[] = {{10, 9}, {4, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.top);
         start(10);
