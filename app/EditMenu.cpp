@@ -1,12 +1,161 @@
-// The "Bearbeiten" menu: the record commands and the clipboard.
+// The "Bearbeiten" menu: the record commands and the clipboard. The list rules live
+// in core/RecordCommands; these handlers take the views' record numbers, run the rule,
+// hand the numbers back and redraw.
 
 #include "app/MainWindow.h"
 
+#include "core/RecordCommands.h"
+#include "dialogs/AddressDialog.h"
 #include "resources/divavuro/DivavuroCommands.h"
+
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+RecordNumbers recordNumbersOf(const MainWindow& window) {
+    RecordNumbers numbers;
+    numbers.topRecord = window.tableWindow->topRecord();
+    numbers.currentRecord = window.tableWindow->currentRecord();
+    numbers.formCurrentRecord = window.formWindow->currentRecord();
+    return numbers;
+}
+
+void setRecordNumbers(MainWindow& window, const RecordNumbers& numbers) {
+    window.tableWindow->topRecord() = numbers.topRecord;
+    window.tableWindow->currentRecord() = numbers.currentRecord;
+    window.formWindow->currentRecord() = numbers.formCurrentRecord;
+}
+
+// The system clipboard, opened with the frame as owner, emptied and given the text.
+ClipboardWriter systemClipboard(MainWindow& window) {
+    return [&window](std::string_view text) {
+        if (!OpenClipboard(&window))
+            return false;
+        const bool handedOver = EmptyClipboard() && SetClipboardData(CF_TEXT, text);
+        CloseClipboard();
+        return handedOver;
+    };
+}
+
+// The clipboard's text, or nothing when it holds none or will not hand it out.
+std::optional<std::string> clipboardText(MainWindow& window) {
+    if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(&window))
+        return std::nullopt;
+    std::optional<std::string> text = GetClipboardData(CF_TEXT);
+    CloseClipboard();
+    return text;
+}
+
+void showExclamation(MainWindow& window, const std::string& text, const char* caption) {
+    MessageBox(&window, text.c_str(), caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The address edit dialog over record `record`; false after Cancel.
+bool editOne(MainWindow& window, AddressList& list, int record) {
+    return editAddressRecord(&window, list.at(record - 1)) == IDOK;
+}
+
+void cut(MainWindow& window, AddressList& list) {
+    if (list.markedCount() == 0)
+        return;
+    RecordNumbers numbers = recordNumbersOf(window);
+    if (!cutMarked(list, numbers, systemClipboard(window))) {
+        // Removing records whose text never reached the clipboard would lose them.
+        showExclamation(window,
+                        "Die Zwischenablage hat die S\xE4tze nicht angenommen, "
+                        "sie bleiben in der Liste !",
+                        "Ausschneiden");
+        return;
+    }
+    setRecordNumbers(window, numbers);
+    window.refreshViews();
+}
+
+void paste(MainWindow& window, AddressList& list) {
+    const std::optional<std::string> text = clipboardText(window);
+    if (!text)
+        return;
+    const PasteResult result = pasteRecords(list, recordNumbersOf(window), *text);
+    window.refreshViews();
+    if (result.leftOut > 0)
+        showExclamation(window, pasteLeftOutText(result), "Einf\xFCgen");
+}
+
+// With nothing marked the current record, else every marked record in turn, each
+// shown as the table's current record in its first row, until a dialog is cancelled.
+void edit(MainWindow& window, AddressList& list) {
+    TableWindow& table = *window.tableWindow;
+    if (list.markedCount() == 0) {
+        const int current = table.currentRecord();
+        editOne(window, list, current);
+        table.drawRow(current - table.topRecord() + 1, current);
+        window.formWindow->showRecord();
+        window.statusBar->showCurrentRecord(current);
+        return;
+    }
+    for (int record = 1; record <= list.count(); ++record) {
+        if (!list.isMarked(record - 1))
+            continue;
+        table.topRecord() = record;
+        table.currentRecord() = record;
+        table.redrawRows();
+        if (!editOne(window, list, record))
+            break;
+    }
+    table.redrawRows();
+    window.formWindow->showRecord();
+    window.statusBar->showCurrentRecord(table.currentRecord());
+}
+
+void newRecordBelowCurrent(MainWindow& window, AddressList& list) {
+    if (!newRecord(list, recordNumbersOf(window))) {
+        showExclamation(window, listFullText(), "Neu");
+        return;
+    }
+    window.refreshViews();
+}
+
+void deleteCurrent(MainWindow& window, AddressList& list) {
+    RecordNumbers numbers = recordNumbersOf(window);
+    deleteRecord(list, numbers);
+    setRecordNumbers(window, numbers);
+    window.refreshViews();
+}
+
+} // namespace
 
 bool MainWindow::onEditCommand(int id) {
     switch (id) {
-    case CmRecordInfo: showRecordInfo(); return true;
+    case CmCut:
+        cut(*this, list_);
+        return true;
+    case CmCopy:
+        // A copy that does not reach the clipboard changes nothing, so it says nothing.
+        copyMarked(list_, systemClipboard(*this));
+        return true;
+    case CmPaste:
+        paste(*this, list_);
+        return true;
+    case CmEdit:
+        edit(*this, list_);
+        return true;
+    case CmClearMarks:
+        clearMarks(list_);
+        refreshViews();
+        return true;
+    case CmNewRecord:
+        newRecordBelowCurrent(*this, list_);
+        return true;
+    case CmDeleteRecord:
+        deleteCurrent(*this, list_);
+        return true;
+    case CmRecordInfo:
+        showRecordInfo();
+        return true;
     default:
         return false;
     }

@@ -3,6 +3,8 @@
 #include "core/ClipboardText.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,18 +43,20 @@ bool cutMarked(AddressList& list, RecordNumbers& numbers, const ClipboardWriter&
     return true;
 }
 
-int pasteRecords(AddressList& list, const RecordNumbers& numbers, std::string_view text) {
+PasteResult pasteRecords(AddressList& list, const RecordNumbers& numbers, std::string_view text) {
     const int at = currentIndex(list, numbers);
-    int inserted = 0;
-    for (const AddressRecord& record : recordsFromClipboardText(text)) {
+    const std::vector<AddressRecord> records = recordsFromClipboardText(text);
+    PasteResult result;
+    for (const AddressRecord& record : records) {
         if (list.isFull())
             break;
         auto pasted = std::make_unique<AddressRecord>(record);
         pasted->marked = 0;
-        list.insertAt(at + inserted, std::move(pasted));
-        ++inserted;
+        list.insertAt(at + result.inserted, std::move(pasted));
+        ++result.inserted;
     }
-    return inserted;
+    result.leftOut = static_cast<int>(records.size()) - result.inserted;
+    return result;
 }
 
 bool newRecord(AddressList& list, const RecordNumbers& numbers) {
@@ -77,4 +81,15 @@ void deleteRecord(AddressList& list, RecordNumbers& numbers) {
 void clearMarks(AddressList& list) {
     list.clearMarks();
     list.updateMarkCommands();
+}
+
+std::string listFullText() {
+    return "Die Liste ist voll: mehr als " + std::to_string(AddressList::MaxRecords) +
+           " Adressen sind nicht m\xF6glich !";
+}
+
+std::string pasteLeftOutText(const PasteResult& result) {
+    return listFullText() + "\nVon " + std::to_string(result.inserted + result.leftOut) +
+           " Adressen aus der Zwischenablage wurden " + std::to_string(result.inserted) +
+           " eingef\xFCgt.";
 }

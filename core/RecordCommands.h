@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 // The list side of the record commands (copy, cut, paste, new record, delete record,
@@ -33,10 +34,17 @@ bool copyMarked(const AddressList& list, const ClipboardWriter& clipboard);
 // lost. Returns true when records were removed.
 bool cutMarked(AddressList& list, RecordNumbers& numbers, const ClipboardWriter& clipboard);
 
+// What a paste did: records inserted, and records of the text that no longer fit
+// because the list was full.
+struct PasteResult {
+    int inserted = 0;
+    int leftOut = 0;
+};
+
 // Inserts the records of a clipboard text, unmarked, in front of the current record,
 // which keeps its number: the first pasted record becomes current. Stops when the
-// list is full. Returns the number of records inserted.
-int pasteRecords(AddressList& list, const RecordNumbers& numbers, std::string_view text);
+// list is full; the rest of the text is counted as left out.
+PasteResult pasteRecords(AddressList& list, const RecordNumbers& numbers, std::string_view text);
 
 // Inserts an empty record right below the current record, which stays current.
 // False when the list is full.
@@ -47,3 +55,8 @@ void deleteRecord(AddressList& list, RecordNumbers& numbers);
 
 // Unmarks every record.
 void clearMarks(AddressList& list);
+
+// What the user is told when a new record or a paste finds the list full (code page
+// 1252): the list's limit, and for a paste how many of the text's records got in.
+std::string listFullText();
+std::string pasteLeftOutText(const PasteResult& result);

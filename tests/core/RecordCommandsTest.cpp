@@ -111,7 +111,7 @@ TEST_F(RecordCommands, PasteInsertsInFrontOfTheCurrentRecordWhichKeepsItsNumber)
     const std::string text =
         clipboardTextOf(makeRecord({{Name, "a"}}, 1)) + clipboardTextOf(makeRecord({{Name, "b"}}));
     const RecordNumbers numbers{1, 5, 5};
-    EXPECT_EQ(pasteRecords(list, numbers, text), 2);
+    EXPECT_EQ(pasteRecords(list, numbers, text).inserted, 2);
     EXPECT_EQ(names(), "1,2,3,4,a,b,5,6,7,8,9,10");
     EXPECT_EQ(list.at(4).marked, 0);
     EXPECT_EQ(list.markedCount(), 1);
@@ -120,7 +120,7 @@ TEST_F(RecordCommands, PasteInsertsInFrontOfTheCurrentRecordWhichKeepsItsNumber)
 
 TEST_F(RecordCommands, PasteOfIncompleteTextInsertsNothing) {
     const RecordNumbers numbers{1, 5, 5};
-    EXPECT_EQ(pasteRecords(list, numbers, "a\nb\nc\n"), 0);
+    EXPECT_EQ(pasteRecords(list, numbers, "a\nb\nc\n").inserted, 0);
     EXPECT_EQ(list.count(), 10);
 }
 
@@ -129,7 +129,12 @@ TEST_F(RecordCommands, PasteStopsWhenTheListIsFull) {
         list.append(AddressRecord{});
     const std::string text =
         clipboardTextOf(makeRecord({{Name, "a"}})) + clipboardTextOf(makeRecord({{Name, "b"}}));
-    EXPECT_EQ(pasteRecords(list, RecordNumbers{1, 1, 1}, text), 1);
+    const PasteResult result = pasteRecords(list, RecordNumbers{1, 1, 1}, text);
+    EXPECT_EQ(result.inserted, 1);
+    EXPECT_EQ(result.leftOut, 1);
+    EXPECT_EQ(pasteLeftOutText(result), "Die Liste ist voll: mehr als 16380 Adressen sind nicht "
+                                        "m\xF6glich !\nVon 2 Adressen aus der Zwischenablage "
+                                        "wurden 1 eingef\xFCgt.");
     EXPECT_EQ(list.count(), AddressList::MaxRecords);
     EXPECT_EQ(list.at(0).field(Name), "a");
 }

@@ -1,0 +1,222 @@
+// Figures for the record commands on large lists: paste of 2,000 records into a list
+// that then is full, and cut of 8,000 marked records out of a full list. Each is
+// measured on the list alone and through the real main window, where a command takes
+// the clipboard, changes the list, redraws the views and has its paints processed:
+// the time the window is busy before it answers the user again.
+
+#include "app/AddressApp.h"
+#include "app/MainWindow.h"
+#include "core/ClipboardText.h"
+#include "core/RecordCommands.h"
+#include "drawing/DrawingObjects.h"
+#include "resources/divavuro/DivavuroCommands.h"
+#include "resources/divavuro/DivavuroResources.h"
+
+#include "platform/Application.h"
+#include "platform/Clipboard.h"
+#include "platform/Profile.h"
+#include "platform/TestSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int PastedRecords = 2000;
+constexpr int CutRecords = 8000;
+
+// Varied German-looking addresses, the same at every run.
+void fillList(AddressList& list, int count) {
+    static const std::array<const char*, 8> names = {"M\xFCller",
+                                                     "Meier",
+                                                     "Schmidt",
+                                                     "Weber",
+                                                     "Fischer",
+                                                     "Wagner",
+                                                     "Becker",
+                                                     "Sch\xE4"
+                                                     "fer"};
+    static const std::array<const char*, 6> towns = {"Berlin",     "K\xF6ln", "Hamburg",
+                                                     "M\xFCnchen", "Essen",   "Ulm"};
+    std::mt19937 random(4711);
+    list.clear();
+    for (int i = 0; i < count; ++i) {
+        auto record = std::make_unique<AddressRecord>();
+        record->field(Name) = std::string(names[random() % names.size()]) + std::to_string(i);
+        record->field(Vorname) = "Hans";
+        record->field(Strasse) = "Hauptstra\xDF"
+                                 "e " +
+                                 std::to_string(random() % 200);
+        record->field(PLZ) = std::to_string(10000 + random() % 90000);
+        record->field(Ort) = towns[random() % towns.size()];
+        record->field(Telefon) = std::to_string(random() % 1000000);
+        record->field(Bemerkung) = "Kunde seit " + std::to_string(1980 + random() % 15);
+        list.append(std::move(record));
+    }
+}
+
+// Every other record of the first 16,000: the removals spread over the whole list.
+void markEveryOther(AddressList& list, int count) {
+    for (int i = 0; i < count; ++i)
+        list.setMarked(2 * i, true);
+}
+
+// The clipboard text of `count` records.
+std::string textOfRecords(int count) {
+    AddressList source;
+    fillList(source, count);
+    std::string text;
+    for (int i = 0; i < source.count(); ++i)
+        text += clipboardTextOf(source.at(i));
+    return text;
+}
+
+// Takes out the `count` records starting at index `at` (the ones a paste put there).
+void removeRange(AddressList& list, int at, int count) {
+    for (int i = 0; i < count; ++i)
+        list.setMarked(at + i, true);
+    list.removeMarked();
+}
+
+void BM_PasteTwoThousandRecords(benchmark::State& state) {
+    AddressList list;
+    fillList(list, AddressList::MaxRecords - PastedRecords);
+    const std::string text = textOfRecords(PastedRecords);
+    const RecordNumbers numbers{1, list.count() / 2, 1};
+    for (auto _ : state) {
+        const PasteResult result = pasteRecords(list, numbers, text);
+        benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        removeRange(list, numbers.currentRecord - 1, result.inserted);
+        state.ResumeTiming();
+    }
+    state.counters["text_kB"] = static_cast<double>(text.size()) / 1024;
+    state.SetItemsProcessed(state.iterations() * PastedRecords);
+}
+BENCHMARK(BM_PasteTwoThousandRecords)->Unit(benchmark::kMillisecond);
+
+void BM_CutEightThousandMarkedOfAFullList(benchmark::State& state) {
+    AddressList list;
+    std::string clipboard;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillList(list, AddressList::MaxRecords);
+        markEveryOther(list, CutRecords);
+        RecordNumbers numbers{16000, 16000, 16000};
+        state.ResumeTiming();
+        cutMarked(list, numbers, [&clipboard](std::string_view text) {
+            clipboard.assign(text);
+            return true;
+        });
+        benchmark::DoNotOptimize(list.count());
+    }
+    state.counters["text_kB"] = static_cast<double>(clipboard.size()) / 1024;
+    state.SetItemsProcessed(state.iterations() * CutRecords);
+}
+BENCHMARK(BM_CutEightThousandMarkedOfAFullList)->Unit(benchmark::kMillisecond);
+
+// The program's main window over one list for the window benchmarks.
+struct Program {
+    AddressList list;
+    std::unique_ptr<AddressApp> app;
+
+    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
+    // Runs a command as the menu would and waits until its paints are done.
+    void command(int id) {
+        window().sendMessage(WM_COMMAND, static_cast<WParam>(id), 0);
+        testing_support::processEvents();
+    }
+    void goTo(int record) {
+        window().tableWindow->topRecord() = record;
+        window().tableWindow->currentRecord() = record;
+        window().formWindow->currentRecord() = record;
+        window().refreshViews();
+        testing_support::processEvents();
+    }
+};
+Program* program = nullptr;
+
+void BM_WindowPasteTwoThousandRecords(benchmark::State& state) {
+    Program& p = *program;
+    fillList(p.list, AddressList::MaxRecords - PastedRecords);
+    const int at = p.list.count() / 2;
+    p.goTo(at);
+    const std::string text = textOfRecords(PastedRecords);
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, text);
+    CloseClipboard();
+    for (auto _ : state) {
+        p.command(CmPaste);
+        state.PauseTiming();
+        if (p.list.count() != AddressList::MaxRecords)
+            state.SkipWithError("the paste did not insert all records");
+        removeRange(p.list, at - 1, PastedRecords);
+        p.goTo(at);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * PastedRecords);
+}
+BENCHMARK(BM_WindowPasteTwoThousandRecords)->Unit(benchmark::kMillisecond);
+
+void BM_WindowCutEightThousandMarkedOfAFullList(benchmark::State& state) {
+    Program& p = *program;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillList(p.list, AddressList::MaxRecords);
+        markEveryOther(p.list, CutRecords);
+        p.list.updateMarkCommands();
+        p.goTo(16000);
+        state.ResumeTiming();
+        p.command(CmCut);
+        state.PauseTiming();
+        if (p.list.count() != AddressList::MaxRecords - CutRecords)
+            state.SkipWithError("the cut did not remove the marked records");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * CutRecords);
+}
+BENCHMARK(BM_WindowCutEightThousandMarkedOfAFullList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The main window keeps its placements in the current directory and the views
+    // their settings in the profile folder; neither should touch the user's.
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() /
+        ("divavuro-edit-bench-" + std::to_string(static_cast<long>(getpid())));
+    std::filesystem::create_directories(scratch);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(scratch);
+    setenv(ProfileFolderVariable, scratch.c_str(), 1);
+
+    startPlatform(argc, argv);
+    registerDivavuroResources();
+    benchmark::Initialize(&argc, argv);
+    {
+        DrawingObjects drawingObjects(ProgramFonts::With);
+        Program p;
+        p.app = std::make_unique<AddressApp>(p.list);
+        p.app->initInstance();
+        testing_support::showAndWait(p.window());
+        program = &p;
+        benchmark::RunSpecifiedBenchmarks();
+        program = nullptr;
+        p.app.reset();
+    }
+    benchmark::Shutdown();
+    std::filesystem::current_path(previous);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return 0;
+}
