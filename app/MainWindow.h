@@ -58,6 +58,14 @@ private:
     bool onActionsCommand(int id); // ActionsMenu.cpp
     bool onHelpCommand(int id);    // HelpMenu.cpp
 
+    // The file commands (FileMenu.cpp).
+    void newFile();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+    // After a load or a new file: both views on record 1.
+    void showFirstRecord();
+
     void setCaption();
     void readPlacements();
     void writePlacements();
