@@ -11,6 +11,10 @@
 
 #include "platform/FileDialogs.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 // The dialogs' filters for the first `count` kinds.
