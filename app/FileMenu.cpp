@@ -81,8 +81,8 @@ void MainWindow::newFile() {
 }
 
 void MainWindow::openFile() {
-    OpenFileName ofn =
-        fileDialog(ReadableKindCount, openFilterIndex(list_.fileKind), std::string(), "Datei laden");
+    OpenFileName ofn = fileDialog(ReadableKindCount, openFilterIndex(list_.fileKind), std::string(),
+                                  "Datei laden");
     if (!GetOpenFileName(ofn))
         return;
     const std::optional<FileKind> kind = fileKindOfFilter(ofn.filterIndex);
@@ -108,9 +108,9 @@ void MainWindow::saveFile() {
 }
 
 void MainWindow::saveFileAs() {
-    OpenFileName ofn = fileDialog(static_cast<int>(FileKindFilters.size()),
-                                  static_cast<int>(list_.fileKind), list_.fileName,
-                                  "Datei speichern");
+    OpenFileName ofn =
+        fileDialog(static_cast<int>(FileKindFilters.size()), static_cast<int>(list_.fileKind),
+                   list_.fileName, "Datei speichern");
     if (!GetSaveFileName(ofn))
         return;
     const std::optional<FileKind> kind = fileKindOfFilter(ofn.filterIndex);

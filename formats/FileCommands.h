@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/FileStore.h"
 #include "core/AddressList.h"
 #include "formats/FieldAssignment.h"
 #include "formats/FileReporter.h"
-#include "base/FileStore.h"
 
 #include <array>
 #include <optional>

@@ -13,14 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <functional>
 #include <csignal>
-#include <sys/resource.h>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -33,7 +33,8 @@ public:
 };
 
 // Writes the records as that kind of file, whatever the name says.
-void writeRecords(const std::string& name, FileKind kind, const std::vector<AddressRecord>& records) {
+void writeRecords(const std::string& name, FileKind kind,
+                  const std::vector<AddressRecord>& records) {
     AddressList list;
     list.clear();
     for (const AddressRecord& record : records)
@@ -87,9 +88,8 @@ struct Shown {
 };
 
 void PrintTo(const Shown& s, std::ostream* os) {
-    *os << s.surnames.size() << " records, " << s.markedCount << " marked, current "
-        << s.current << ", \"" << s.fileName << "\", kind " << int(s.fileKind) << ", \""
-        << s.caption << "\"";
+    *os << s.surnames.size() << " records, " << s.markedCount << " marked, current " << s.current
+        << ", \"" << s.fileName << "\", kind " << int(s.fileKind) << ", \"" << s.caption << "\"";
 }
 
 // The program started in a scratch directory, driven through its menu, keys and tool
@@ -120,7 +120,8 @@ protected:
     void startWithMarkedRecords() {
         start();
         list->clear();
-        for (const AddressRecord& record : withSurnames({"Abel", "Brandt", "Czerny", "Dietz", "Ebert"}))
+        for (const AddressRecord& record :
+             withSurnames({"Abel", "Brandt", "Czerny", "Dietz", "Ebert"}))
             list->append(record);
         list->toggleMark(1);
         list->toggleMark(3);
@@ -216,9 +217,17 @@ TEST_P(OpenWithFilter, ReadsTheFileAsTheFiltersKindAndShowsItsFirstRecord) {
     EXPECT_EQ(fileRequest->flags, 0u);
 
     // The name as the dialog gave it, case and all.
-    const Shown expected{{"Fink", "Gross", "Hahn"}, {}, 0, 1, 1, 1, 1,
-                         path(c.name), static_cast<FileKind>(c.filter),
-                         "Merolin - " + path(c.name), true};
+    const Shown expected{{"Fink", "Gross", "Hahn"},
+                         {},
+                         0,
+                         1,
+                         1,
+                         1,
+                         1,
+                         path(c.name),
+                         static_cast<FileKind>(c.filter),
+                         "Merolin - " + path(c.name),
+                         true};
     EXPECT_EQ(shown(), expected);
     EXPECT_EQ(window().formWindow->fieldEdit(Name + 1).getText(), "Fink");
     EXPECT_EQ(list->at(2).field(Ort), "Ort Hahn");
@@ -346,8 +355,8 @@ TEST_F(FileMenuTest, NewFileWithFiftyMarkedRecordsLeavesOneEmptyRecordAndGraysTh
     ASSERT_FALSE(shown().markCommandsGrayed);
 
     command(CmNewFile);
-    const Shown expected{{""}, {}, 0, 1, 1, 1, 1, "neu.DBF", FileKind::Dbase,
-                         "Merolin - neu.DBF", true};
+    const Shown expected{{""}, {}, 0, 1, 1, 1, 1, "neu.DBF", FileKind::Dbase, "Merolin - neu.DBF",
+                         true};
     EXPECT_EQ(shown(), expected);
     EXPECT_TRUE(isEmptyList(*list));
     EXPECT_FALSE(window().toolBar->button(5)->isWindowEnabled());

@@ -81,8 +81,8 @@ TEST_F(FileCommands, LoadTakesNameAndKindFromTheCallerNotFromTheExtension) {
     AddressList source;
     fillList(source, {{"", "", "Czerny"}, {"", "", "Dietz"}, {"", "", "Ebert"}});
     ASSERT_TRUE(makeWriter(FileKind::Dbase, "kunden.txt", source, reporter, store)->save());
-    ASSERT_TRUE(loadAddressFile(list, "kunden.txt", FileKind::Dbase, reporter,
-                                positionalAssigner(), store));
+    ASSERT_TRUE(loadAddressFile(list, "kunden.txt", FileKind::Dbase, reporter, positionalAssigner(),
+                                store));
     EXPECT_EQ(contentsOf(list), contentsOf(source));
     EXPECT_EQ(list.markedCount(), 0);
     EXPECT_EQ(list.fileName, "kunden.txt");
@@ -125,17 +125,16 @@ TEST_P(LoadThatFails, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadThatFails,
-    ::testing::Values(
-        FailedLoad{"Missing", "fehlt.dbf", FileKind::Dbase, false,
-                   "konnte Datei nicht \xF6"
-                   "ffnen !"},
-        FailedLoad{"EmptyDbase", "leer.dbf", FileKind::Dbase, false, nullptr},
-        FailedLoad{"TextWithoutRecords", "kopf.txt", FileKind::Text, false, nullptr},
-        FailedLoad{"TooManyRecords", "viele.txt", FileKind::Text, false,
-                   "Datei enth\xE4"
-                   "lt mehr als 16380 Adressen und wurde nicht geladen !"},
-        FailedLoad{"AssignmentCancelled", "adr.txt", FileKind::Text, true, nullptr},
-        FailedLoad{"RtfIsNeverRead", "adr.txt", FileKind::Rtf, false, nullptr}),
+    ::testing::Values(FailedLoad{"Missing", "fehlt.dbf", FileKind::Dbase, false,
+                                 "konnte Datei nicht \xF6"
+                                 "ffnen !"},
+                      FailedLoad{"EmptyDbase", "leer.dbf", FileKind::Dbase, false, nullptr},
+                      FailedLoad{"TextWithoutRecords", "kopf.txt", FileKind::Text, false, nullptr},
+                      FailedLoad{"TooManyRecords", "viele.txt", FileKind::Text, false,
+                                 "Datei enth\xE4"
+                                 "lt mehr als 16380 Adressen und wurde nicht geladen !"},
+                      FailedLoad{"AssignmentCancelled", "adr.txt", FileKind::Text, true, nullptr},
+                      FailedLoad{"RtfIsNeverRead", "adr.txt", FileKind::Rtf, false, nullptr}),
     [](const ::testing::TestParamInfo<FailedLoad>& info) { return std::string(info.param.what); });
 
 TEST_F(FileCommands, SaveUnderANewNameMakesItTheListsOnlyWhenTheFileIsInPlace) {
