@@ -3,7 +3,8 @@
 #include "base/CodePage.h"
 #include "app/MessageBoxReporter.h"
 #include "app/PlacementConversion.h"
-#include "formats/AddressFiles.h"
+#include "dialogs/FieldMappingDialog.h"
+#include "formats/FileCommands.h"
 #include "resources/divavuro/DivavuroCommands.h"
 #include "resources/divavuro/DivavuroResources.h"
 
@@ -129,11 +130,8 @@ void MainWindow::loadCommandLineFile() {
     if (list_.fileName.empty() || isDefaultFileName(list_.fileName))
         return;
     MessageBoxReporter reporter(this);
-    std::unique_ptr<AddressFileReader> reader =
-        makeReader(list_.fileKind, list_.fileName, list_, reporter);
-    if (reader && !reader->failed())
-        reader->load();
-    reader.reset();
+    FieldMappingAssigner assigner(this);
+    loadAddressFile(list_, list_.fileName, list_.fileKind, reporter, assigner);
     refreshViews();
 }
 

@@ -60,6 +60,14 @@ private:
     // Command 245: the current record's info text.
     void showRecordInfo(); // RecordInfoCommand.cpp
 
+    // The file commands (FileMenu.cpp).
+    void newFile();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+    // After a load or a new file: both views on record 1.
+    void showFirstRecord();
+
     void setCaption();
     void readPlacements();
     void writePlacements();

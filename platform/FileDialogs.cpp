@@ -62,6 +62,9 @@ std::optional<FileDialogChoice> showFileDialog(const OpenFileName& ofn, bool sav
         filters << qtFilter(f);
     if (filters.isEmpty() && hasWildcard(startInfo.fileName()))
         filters << qtPatterns(toAnsi(startInfo.fileName()));
+    // Patterns match in any case: KUNDEN.DBF, as older programs named files, shows
+    // under "*.dbf".
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     if (!ofn.filters.empty())

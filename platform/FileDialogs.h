@@ -2,9 +2,9 @@
 
 // The common file dialogs: choosing a file to open or a name to save under. The
 // dialogs speak German and offer the filters given as pairs of a description and a
-// pattern ("*.dbf", several separated by ";"); the chosen filter's 1-based index comes
-// back in filterIndex. File names are in the system's encoding; the title and the
-// filter descriptions are code page 1252.
+// pattern ("*.dbf", several separated by ";"), matched in any case; the chosen
+// filter's 1-based index comes back in filterIndex. File names are in the system's
+// encoding; the title and the filter descriptions are code page 1252.
 
 #include <string>
 #include <vector>

@@ -99,7 +99,32 @@ constexpr ControlTemplate SatzInfoControls[] = {
     {120, PushButton, "&Speichern", 228, 88, 60, 20},
 };
 
+// "Feld-Zuordnung", the field assignment of every load: the file's fields (100), the
+// address fields (101), and the file field assigned to each address field (200 to
+// 217), inside a black frame. The assigned names are data from the file, so "&" in
+// them is shown as it stands.
+constexpr unsigned long MappingLists = LBS_NOINTEGRALHEIGHT | WS_VSCROLL;
 
+constexpr ControlTemplate assignedName(int k) {
+    return {200 + k, StaticText, "", 150, 21 + 8 * k, 59, 8, SS_NOPREFIX};
+}
+
+// clang-format off
+constexpr ControlTemplate ZuordnenControls[] = {
+    {IDC_STATIC, StaticText, "Dateifelder:", 8, 8, 48, 8},
+    {100, ListBox, "", 8, 21, 71, 146, MappingLists},
+    {IDC_STATIC, StaticText, "Adress-Felder:", 88, 8, 49, 8},
+    {101, ListBox, "", 88, 21, 57, 146, MappingLists},
+    {IDC_STATIC, StaticText, "zugeordnet:", 148, 8, 43, 8},
+    {IDC_STATIC, BlackFrame, "", 148, 19, 64, 150},
+    assignedName(0),  assignedName(1),  assignedName(2),  assignedName(3),  assignedName(4),
+    assignedName(5),  assignedName(6),  assignedName(7),  assignedName(8),  assignedName(9),
+    assignedName(10), assignedName(11), assignedName(12), assignedName(13), assignedName(14),
+    assignedName(15), assignedName(16), assignedName(17),
+    {1, DefPushButton, "&OK", 220, 13, 50, 20},
+    {2, PushButton, "&Abbruch", 220, 38, 50, 20},
+};
+// clang-format on
 
 constexpr std::array DivavuroDialogTemplates = {
     DialogTemplate{"PRG_INFO",
@@ -108,6 +133,7 @@ constexpr std::array DivavuroDialogTemplates = {
                    36, 26, 215, 156, PrgInfoControls},
     DialogTemplate{"ADR_EDIT", "Felder eingeben", 11, 17, 323, 236, AdrEditControls},
     DialogTemplate{"SATZINFO", "Infotext zum Satz", 13, 25, 295, 223, SatzInfoControls},
+    DialogTemplate{"ZUORDNEN", "Feld-Zuordnung", 20, 24, 279, 176, ZuordnenControls},
 };
 
 } // namespace

@@ -8,8 +8,12 @@
 #include "drawing/DrawingObjects.h"
 
 #include "platform/Dc.h"
+#include "platform/Dialog.h"
+#include "platform/DialogDriver.h"
 #include "platform/TestSupport.h"
 #include "platform/Window.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <random>
@@ -113,4 +117,13 @@ inline Picture bitmapPicture(const char* name) {
             picture.pixels.push_back(bitmap->pixel(x, y));
     DeleteObject(bitmap);
     return picture;
+}
+
+// Every load asks which file field feeds which address field. This answers the next
+// such question with OK, taking the proposal (field k from file field k) as it stands.
+inline void acceptFieldAssignment() {
+    answerNextDialog([](DialogDriver& driver) {
+        EXPECT_EQ(driver.dialog().templateName(), "Zuordnen");
+        driver.pressOk();
+    });
 }

@@ -158,7 +158,11 @@ TEST_P(CommandLineFile, IsReadUnlessItIsTheDefaultName) {
             shown = request;
             return IDOK;
         });
+    // A file that is there is loaded through the field assignment.
+    if (c.records == 3)
+        acceptFieldAssignment();
     start({c.argument});
+    EXPECT_EQ(pendingDialogAnswers(), 0);
     EXPECT_EQ(list->count(), c.records);
     EXPECT_EQ(window().getText(), std::string("Merolin - ") + c.argument);
     EXPECT_EQ(pendingMessageBoxAnswers(), 0);
@@ -235,6 +239,7 @@ protected:
         ASSERT_TRUE(writePlacementFile(Placements{placement(SW_SHOWNORMAL, 0, 0, 1000, 800),
                                                   placement(SW_SHOWNORMAL, 0, 0, 990, 250),
                                                   placement(SW_SHOWNORMAL, 0, 250, 990, 740)}));
+        acceptFieldAssignment();
         start({"kunden.dbf"});
         processEvents();
     }
@@ -392,6 +397,7 @@ TEST_F(MainWindowTest, ToolButtonGivesTheFocusBackToTheMainWindow) {
     save.setFocus();
     processEvents();
     ASSERT_TRUE(save.hasFocus());
+    answerNextFileDialog([](const FileDialogRequest&) { return std::nullopt; });
     testing_support::clickLeft(save, 12, 12);
     processEvents();
     EXPECT_TRUE(window().hasFocus());

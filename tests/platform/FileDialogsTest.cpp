@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -216,6 +218,46 @@ TEST_F(ShownFileDialog, SaveDialogReplacesAFileWithoutAskingWhenNotToldTo) {
     EXPECT_EQ(ofn.fileName, dir.filePath("liste.rtf").toStdString());
     EXPECT_EQ(ofn.filterIndex, 3);
     EXPECT_EQ(acceptText.remove('&'), QStringLiteral("Speichern"));
+}
+
+// The files a shown dialog lists under its current filter, once it has read the folder.
+QStringList listedFiles(QFileDialog* dialog, int atLeast) {
+    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    if (!view)
+        return {};
+    QStringList names;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        names.clear();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+            names << view->model()->index(row, 0, root).data().toString();
+    } while (names.size() < atLeast && waited.elapsed() < 3000);
+    names.sort();
+    return names;
+}
+
+TEST_F(ShownFileDialog, FilesNamedInUpperCaseShowUnderTheirFilter) {
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"kunden.dbf", "ALT.DBF", "Liste.Dbf", "adr.txt", "ADRESSEN.TXT",
+                             "liste.rtf"})
+        QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    QStringList tables;
+    QStringList texts;
+    whenShown([&](QFileDialog* dialog) {
+        tables = listedFiles(dialog, 3);
+        dialog->selectNameFilter(dialog->nameFilters().value(1));
+        texts = listedFiles(dialog, 2);
+        dialog->reject();
+    });
+    OpenFileName ofn;
+    ofn.filters = OpenFilters;
+    ofn.initialDir = dir.path().toStdString();
+    EXPECT_FALSE(GetOpenFileName(ofn));
+    EXPECT_EQ(tables, (QStringList{"ALT.DBF", "Liste.Dbf", "kunden.dbf"}));
+    EXPECT_EQ(texts, (QStringList{"ADRESSEN.TXT", "adr.txt"}));
 }
 
 TEST_F(ShownFileDialog, CancelInTheShownDialog) {

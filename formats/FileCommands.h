@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/FileStore.h"
+#include "core/AddressList.h"
+#include "formats/FieldAssignment.h"
+#include "formats/FileReporter.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The list side of the file commands (new, open, save, save as). The main window
+// chooses the file and the kind with its dialogs, calls these, then brings the
+// views, the caption and the mark commands up to date.
+
+// One filter of the file dialogs: what it is called and the pattern it lists.
+struct FileKindFilter {
+    std::string_view description;
+    std::string_view pattern;
+};
+
+// The filters in FileKind order: filter index n of the dialogs is kind n. The save
+// dialog offers all three, the open dialog the first ReadableKindCount.
+inline constexpr std::array<FileKindFilter, 3> FileKindFilters = {{
+    {"DBase-Dateien *.dbf", "*.dbf"},
+    {"Word-Steuerdateien *.txt", "*.txt"},
+    {"Tabelle *.rtf", "*.rtf"},
+}};
+inline constexpr int ReadableKindCount = 2;
+
+// The kind a filter index of the dialogs stands for; none for an index out of range.
+std::optional<FileKind> fileKindOfFilter(int filterIndex);
+// The filter the open dialog starts with: the list's kind where it can be read, else
+// the dBase table (after a save as RTF table).
+int openFilterIndex(FileKind kind);
+
+// One empty, unmarked record in place of all; the name and the kind stay, so the
+// next save writes the empty list to the file last opened or saved.
+void newAddressFile(AddressList& list);
+
+// Reads the file as that kind (never by its extension) and, only when the whole load
+// succeeded, puts its records in the list, all unmarked, and makes name and kind the
+// list's. A load that fails or is cancelled in the field assignment changes nothing:
+// not the records, not the marks, not the name or the kind. The reader reports what
+// the user must know. True when the list now holds the file.
+bool loadAddressFile(AddressList& list, const std::string& fileName, FileKind kind,
+                     FileReporter& reporter, FieldAssigner& assigner,
+                     FileStore& store = diskFiles());
+
+// Writes every record of the list as that kind under the name; only when the file is
+// completely in place do name and kind become the list's. A failed save keeps the
+// old file, is reported by the writer and changes nothing. True on success.
+bool saveAddressFile(AddressList& list, const std::string& fileName, FileKind kind,
+                     FileReporter& reporter, FileStore& store = diskFiles());
