@@ -1,9 +1,9 @@
 #include "platform/Control.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Ctl3d.h"
-#include "platform/DcSurface.h"
 #include "platform/Dialog.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/DcSurface.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

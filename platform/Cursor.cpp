@@ -1,9 +1,9 @@
 #include "platform/Cursor.h"
 
 #include "base/Codes.h"
-#include "platform/InputFilter.h"
 #include "platform/Window.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/InputFilter.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,7 +1,7 @@
 #include "platform/Dc.h"
 
-#include "platform/AnsiText.h"
-#include "platform/DcSurface.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/DcSurface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "platform/Dialog.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Ctl3d.h"
-#include "platform/DcSurface.h"
 #include "platform/DialogDriver.h"
 #include "platform/DialogUnits.h"
 #include "platform/ResourceNames.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/DcSurface.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 #include "platform/DialogDriver.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Dialog.h"
-#include "platform/InputFilter.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/InputFilter.h"
 
 #include <QAbstractButton>
 #include <QApplication>

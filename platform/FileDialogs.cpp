@@ -1,10 +1,10 @@
 #include "platform/FileDialogs.h"
 
-#include "platform/AnsiText.h"
 #include "platform/DialogDriver.h"
 #include "platform/MessageBox.h"
 #include "platform/Translations.h"
 #include "platform/Window.h"
+#include "platform/qt/AnsiText.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "platform/FontDialog.h"
 
-#include "platform/AnsiText.h"
 #include "platform/DialogDriver.h"
 #include "platform/Translations.h"
 #include "platform/Window.h"
+#include "platform/qt/AnsiText.h"
 
 #include <QApplication>
 #include <QFontDialog>

@@ -1,7 +1,7 @@
 #include "platform/KeyState.h"
 
 #include "base/Codes.h"
-#include "platform/InputFilter.h"
+#include "platform/qt/InputFilter.h"
 
 #include <QGuiApplication>
 

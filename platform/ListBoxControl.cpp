@@ -1,6 +1,6 @@
 #include "platform/ListBoxControl.h"
 
-#include "platform/AnsiText.h"
+#include "platform/qt/AnsiText.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "platform/MdiChild.h"
 
 #include "platform/MdiFrame.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

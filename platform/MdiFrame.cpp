@@ -1,10 +1,10 @@
 #include "platform/MdiFrame.h"
 
-#include "platform/AnsiText.h"
 #include "platform/MdiChild.h"
 #include "platform/Menu.h"
-#include "platform/MenuView.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/MenuView.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

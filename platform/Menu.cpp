@@ -1,9 +1,9 @@
 #include "platform/Menu.h"
 
-#include "platform/AnsiText.h"
-#include "platform/MenuView.h"
 #include "platform/Window.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/MenuView.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QAction>
 #include <QApplication>

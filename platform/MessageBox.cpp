@@ -1,7 +1,7 @@
 #include "platform/MessageBox.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Window.h"
+#include "platform/qt/AnsiText.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
 #include "platform/Window.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Application.h"
 #include "platform/Cursor.h"
 #include "platform/Icon.h"
-#include "platform/InputFilter.h"
-#include "platform/MenuView.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/InputFilter.h"
+#include "platform/qt/MenuView.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

@@ -1,7 +1,7 @@
 #include "platform/Menu.h"
-#include "platform/MenuView.h"
 #include "platform/TestSupport.h"
 #include "platform/Window.h"
+#include "platform/qt/MenuView.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/Icon.h"
 #include "platform/TestSupport.h"
 #include "platform/Window.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 // sits in its parent's client widget, in an MDI sub-window, or on the screen. The
 // client widget shows the client image and receives the input.
 
-#include "platform/DcSurface.h"
 #include "platform/Menu.h"
 #include "platform/Window.h"
+#include "platform/qt/DcSurface.h"
 
 #include <QEventLoop>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "platform/InputFilter.h"
+#include "platform/qt/InputFilter.h"
 
+#include "base/Codes.h"
 #include "platform/Accelerators.h"
 #include "platform/Application.h"
-#include "base/Codes.h"
 #include "platform/Window.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
