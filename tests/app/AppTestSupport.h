@@ -8,7 +8,7 @@
 #include "core/drawing/DrawingObjects.h"
 
 #include "platform/Dc.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/Window.h"
 
 #include <filesystem>

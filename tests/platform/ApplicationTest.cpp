@@ -1,7 +1,7 @@
 #include "platform/Application.h"
 #include "platform/KeyState.h"
-#include "platform/TestSupport.h"
 #include "platform/Window.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/ButtonControl.h"
 #include "platform/MessageBox.h"
 #include "platform/StaticControl.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/ComboBoxControl.h"
 #include "platform/EditControl.h"
 #include "platform/StaticControl.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/DialogDriver.h"
 #include "platform/DialogUnits.h"
 #include "platform/Icon.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/EditControl.h"
 #include "platform/GdiObjects.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

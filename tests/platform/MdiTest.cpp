@@ -2,7 +2,7 @@
 #include "platform/MdiChild.h"
 #include "platform/MdiFrame.h"
 #include "platform/Menu.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/Menu.h"
-#include "platform/TestSupport.h"
 #include "platform/Window.h"
 #include "platform/qt/MenuView.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

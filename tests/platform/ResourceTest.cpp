@@ -1,8 +1,8 @@
 #include "platform/GdiObjects.h"
 #include "platform/Icon.h"
-#include "platform/TestSupport.h"
 #include "platform/Window.h"
 #include "platform/qt/WindowImpl.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

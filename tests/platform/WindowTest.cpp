@@ -1,7 +1,7 @@
 #include "platform/Window.h"
 #include "platform/Cursor.h"
 #include "platform/KeyState.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

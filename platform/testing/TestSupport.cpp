@@ -1,4 +1,4 @@
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include "platform/Menu.h"
 #include "platform/qt/AnsiText.h"
