@@ -177,11 +177,24 @@ struct WindowImpl : QObject {
     void backToNormalRect();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The window that has the mouse capture, or null.
+    static Window* captured;
 };
 
 // Internal helpers shared by the layer's files.
 unsigned mouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 QCursor qtCursor(const Cursor* cursor);
 QIcon qtIcon(const Icon& icon);
-// Window classes by name.
+// Window classes by name; the first window of a name registers its class.
 WindowClassInfo* registeredClass(const std::string& name);
+WindowClassInfo* registerClass(std::unique_ptr<WindowClassInfo> info);
+// The window whose outer, frame or client widget this is, or null.
+Window* windowOfWidget(const QWidget* widget);
+
+inline QRect toQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+inline Rect fromQRect(const QRect& r) {
+    return Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
