@@ -4,6 +4,7 @@
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/InputFilter.h"
 #include "platform/qt/MenuView.h"
+#include "platform/qt/WindowAccess.h"
 #include "platform/qt/WindowImpl.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ bool Window::create() {
     impl_->windowClass = info;
 
     QWidget* parentWidget =
-        (parent_ && (attr.style & WS_CHILD)) ? parent_->clientWidget() : nullptr;
+        (parent_ && (attr.style & WS_CHILD)) ? parent_->impl_->client.data() : nullptr;
     QWidget* outer = createFrameWidget(parentWidget);
     if (!outer)
         return false;
@@ -215,7 +216,7 @@ bool Window::hasFocus() const {
 }
 
 Window* Window::focusWindow() {
-    return fromWidget(QApplication::focusWidget());
+    return WindowAccess::fromWidget(QApplication::focusWidget());
 }
 
 void Window::enableWindow(bool enable) {
@@ -345,15 +346,4 @@ Window* Window::childWithId(int id) const {
         if (child->attr.id == id)
             return child;
     return nullptr;
-}
-
-QWidget* Window::clientWidget() const {
-    return impl_->client;
-}
-QWidget* Window::frameWidget() const {
-    return impl_->outer;
-}
-
-Window* Window::fromWidget(const QWidget* widget) {
-    return windowOfWidget(widget);
 }

@@ -4,6 +4,7 @@
 #include "platform/Accelerators.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
+#include "platform/qt/WindowAccess.h"
 #include "platform/qt/WindowImpl.h"
 
 #include <QAbstractSpinBox>
@@ -79,7 +80,7 @@ bool isEditWidget(QWidget* widget) {
 
 // The top-level Window a widget belongs to.
 Window* topLevelWindowOf(QWidget* widget) {
-    return Window::fromWidget(widget->window());
+    return WindowAccess::fromWidget(widget->window());
 }
 
 class InputFilter : public QObject {
@@ -112,7 +113,7 @@ private:
     // its own client coordinates (screens without a grab, other top-level windows).
     static bool toCapture(QObject* watched, QMouseEvent* mouse) {
         Window* capture = Window::getCapture();
-        QWidget* target = capture ? capture->clientWidget() : nullptr;
+        QWidget* target = capture ? WindowAccess::clientWidget(*capture) : nullptr;
         if (!target || watched == target || !watched->isWidgetType() ||
             QApplication::activePopupWidget())
             return false;
@@ -169,9 +170,10 @@ private:
             flags |= FCONTROL | FALT;
 
         if (vk == VK_SPACE && flags == FALT) {
-            if (Window* top = topLevelWindowOf(widget); top && top->impl().hasOwnSystemMenu()) {
-                const QWidget* outer = top->frameWidget();
-                top->impl().showSystemMenu(outer->mapToGlobal(QPoint(0, 0)));
+            if (Window* top = topLevelWindowOf(widget);
+                top && WindowAccess::impl(*top).hasOwnSystemMenu()) {
+                const QWidget* outer = WindowAccess::frameWidget(*top);
+                WindowAccess::impl(*top).showSystemMenu(outer->mapToGlobal(QPoint(0, 0)));
                 return true;
             }
         }
@@ -196,7 +198,7 @@ private:
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
             return false;
         Window* main = app->mainWindow();
-        const QWidget* mainWidget = main->frameWidget();
+        const QWidget* mainWidget = WindowAccess::frameWidget(*main);
         if (!mainWidget || widget->window() != mainWidget->window())
             return false;
         const int command = findAccelerator(app->accelerators(), vk, flags);

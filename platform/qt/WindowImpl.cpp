@@ -1,6 +1,7 @@
 #include "platform/qt/WindowImpl.h"
 
 #include "platform/qt/MenuView.h"
+#include "platform/qt/WindowAccess.h"
 
 #include <QMdiSubWindow>
 #include <QPaintEvent>
@@ -43,7 +44,7 @@ WindowClassInfo* registerClass(std::unique_ptr<WindowClassInfo> info) {
     return registered;
 }
 
-Window* windowOfWidget(const QWidget* widget) {
+Window* WindowAccess::fromWidget(const QWidget* widget) {
     if (!widget)
         return nullptr;
     auto& map = widgetWindows();

@@ -189,8 +189,6 @@ QIcon qtIcon(const Icon& icon);
 // Window classes by name; the first window of a name registers its class.
 WindowClassInfo* registeredClass(const std::string& name);
 WindowClassInfo* registerClass(std::unique_ptr<WindowClassInfo> info);
-// The window whose outer, frame or client widget this is, or null.
-Window* windowOfWidget(const QWidget* widget);
 
 inline QRect toQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());

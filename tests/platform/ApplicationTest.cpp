@@ -26,7 +26,7 @@ public:
     }
     void setupWindow() override {
         Window::setupWindow();
-        edit = new QLineEdit(clientWidget());
+        edit = new QLineEdit(ts::widgetOf(*this));
         edit->setGeometry(10, 10, 200, 24);
         edit->show();
     }

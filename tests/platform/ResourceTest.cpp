@@ -82,8 +82,8 @@ TEST(Resources, RegisteringAnIconAgainKeepsTheOneInUse) {
     IconWindow second;
     second.create();
     ts::showAndWait(second);
-    EXPECT_FALSE(second.frameWidget()->windowIcon().isNull());
-    EXPECT_EQ(second.frameWidget()->windowIcon().availableSizes().value(0).width(), 2);
+    EXPECT_FALSE(ts::frameWidgetOf(second)->windowIcon().isNull());
+    EXPECT_EQ(ts::frameWidgetOf(second)->windowIcon().availableSizes().value(0).width(), 2);
 }
 
 } // namespace
