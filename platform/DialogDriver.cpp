@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/qt/AnsiText.h"
-#include "platform/qt/InputFilter.h"
+#include "platform/qt/KeyMapping.h"
 #include "platform/qt/WindowAccess.h"
 
 #include <QAbstractButton>

@@ -183,7 +183,6 @@ struct WindowImpl : QObject {
 };
 
 // Internal helpers shared by the layer's files.
-unsigned mouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 QCursor qtCursor(const Cursor* cursor);
 QIcon qtIcon(const Icon& icon);
 // Window classes by name; the first window of a name registers its class.

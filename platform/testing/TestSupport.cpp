@@ -2,7 +2,7 @@
 
 #include "platform/Menu.h"
 #include "platform/qt/AnsiText.h"
-#include "platform/qt/InputFilter.h"
+#include "platform/qt/KeyMapping.h"
 #include "platform/qt/MenuView.h"
 #include "platform/qt/WindowAccess.h"
 #include "platform/qt/WindowImpl.h"
@@ -17,15 +17,6 @@
 namespace testing_support {
 
 namespace {
-
-Qt::KeyboardModifiers qtModifiers(unsigned keys) {
-    Qt::KeyboardModifiers m;
-    if (keys & MK_SHIFT)
-        m |= Qt::ShiftModifier;
-    if (keys & MK_CONTROL)
-        m |= Qt::ControlModifier;
-    return m;
-}
 
 QWidget* keyTarget(Window& window) {
     QWidget* focus = QApplication::focusWidget();
@@ -68,28 +59,32 @@ void showAndWait(Window& window) {
 }
 
 void pressLeft(Window& window, int x, int y, unsigned keys) {
-    QTest::mousePress(widgetOf(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+    QTest::mousePress(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys),
+                      QPoint(x, y));
 }
 
 void releaseLeft(Window& window, int x, int y, unsigned keys) {
-    QTest::mouseRelease(widgetOf(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+    QTest::mouseRelease(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys),
+                        QPoint(x, y));
 }
 
 void clickLeft(Window& window, int x, int y, unsigned keys) {
-    QTest::mouseClick(widgetOf(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+    QTest::mouseClick(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys),
+                      QPoint(x, y));
 }
 
 void doubleClickLeft(Window& window, int x, int y, unsigned keys) {
     // What widgets receive of a double-click: the second press comes as the
     // double-click alone.
     const QPoint at(x, y);
-    QTest::mouseClick(widgetOf(window), Qt::LeftButton, qtModifiers(keys), at);
-    QTest::mouseDClick(widgetOf(window), Qt::LeftButton, qtModifiers(keys), at);
-    QTest::mouseRelease(widgetOf(window), Qt::LeftButton, qtModifiers(keys), at);
+    QTest::mouseClick(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys), at);
+    QTest::mouseDClick(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys), at);
+    QTest::mouseRelease(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys), at);
 }
 
 void clickRight(Window& window, int x, int y, unsigned keys) {
-    QTest::mouseClick(widgetOf(window), Qt::RightButton, qtModifiers(keys), QPoint(x, y));
+    QTest::mouseClick(widgetOf(window), Qt::RightButton, qtModifiersFromMouseKeys(keys),
+                      QPoint(x, y));
 }
 
 void moveMouse(Window& window, int x, int y, unsigned keys) {
@@ -97,7 +92,7 @@ void moveMouse(Window& window, int x, int y, unsigned keys) {
     QWidget* widget = widgetOf(window);
     const QPoint local(x, y);
     QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
-                     QGuiApplication::mouseButtons(), qtModifiers(keys));
+                     QGuiApplication::mouseButtons(), qtModifiersFromMouseKeys(keys));
     QSpontaneKeyEvent::setSpontaneous(&move);
     QApplication::sendEvent(widget, &move);
 }
