@@ -6,6 +6,9 @@
 // A window is shown by a frame widget (menu bar, client widget, scroll bars) that
 // sits in its parent's client widget, in an MDI sub-window, or on the screen. The
 // client widget shows the client image and receives the input.
+//
+// The widgets have a file each (WindowFrame, WindowClient, WindowScrollBar); the
+// state is in WindowImpl.cpp, the Window calls in the layer's Window*.cpp files.
 
 #include "platform/Menu.h"
 #include "platform/Window.h"
@@ -13,6 +16,7 @@
 
 #include <QEventLoop>
 #include <QImage>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegion>
 #include <QScrollBar>
@@ -22,7 +26,6 @@
 #include <map>
 #include <memory>
 
-#include <QMenuBar>
 struct WindowImpl;
 
 // The attributes of a registered window class and the windows made from it.
@@ -189,6 +192,7 @@ QIcon qtIcon(const Icon& icon);
 WindowClassInfo* registeredClass(const std::string& name);
 WindowClassInfo* registerClass(std::unique_ptr<WindowClassInfo> info);
 
+// Our rectangles end outside their right and bottom edge, Qt's on them.
 inline QRect toQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
