@@ -1,9 +1,9 @@
 #include "platform/Application.h"
 
-#include "platform/AnsiText.h"
-#include "platform/InputFilter.h"
 #include "platform/Translations.h"
 #include "platform/Window.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/InputFilter.h"
 
 #include <QApplication>
 #include <QTimer>

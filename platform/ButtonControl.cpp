@@ -1,5 +1,7 @@
 #include "platform/ButtonControl.h"
 
+#include "platform/qt/WindowAccess.h"
+
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -37,9 +39,9 @@ protected:
             (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason))
             return;
         for (ButtonControl* button : owner_.radioGroup())
-            if (button->getCheck() == BST_CHECKED && button->clientWidget() &&
-                button->clientWidget()->isEnabled()) {
-                button->clientWidget()->setFocus(event->reason());
+            if (button->getCheck() == BST_CHECKED && WindowAccess::clientWidget(*button) &&
+                WindowAccess::clientWidget(*button)->isEnabled()) {
+                WindowAccess::clientWidget(*button)->setFocus(event->reason());
                 return;
             }
     }
@@ -154,7 +156,7 @@ void ButtonControl::moveInGroup(int step) {
     for (int tries = 0; tries < count - 1; ++tries) {
         index = (index + step + count) % count;
         ButtonControl* next = group[static_cast<std::size_t>(index)];
-        QWidget* widget = next->clientWidget();
+        QWidget* widget = WindowAccess::clientWidget(*next);
         if (widget && widget->isEnabled() && widget->isVisible()) {
             widget->setFocus(Qt::OtherFocusReason);
             next->click();

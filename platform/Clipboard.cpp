@@ -1,6 +1,6 @@
 #include "platform/Clipboard.h"
 
-#include "platform/AnsiText.h"
+#include "platform/qt/AnsiText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

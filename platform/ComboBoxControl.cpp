@@ -1,7 +1,7 @@
 #include "platform/ComboBoxControl.h"
 
-#include "platform/AnsiText.h"
 #include "platform/EditControl.h"
+#include "platform/qt/AnsiText.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

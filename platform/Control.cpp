@@ -1,9 +1,10 @@
 #include "platform/Control.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Ctl3d.h"
-#include "platform/DcSurface.h"
 #include "platform/Dialog.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/DcSurface.h"
+#include "platform/qt/WindowAccess.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -132,7 +133,7 @@ int Control::getTextLength() const {
 
 void Control::setFont(const Font* font, bool redraw) {
     font_ = font;
-    QWidget* widget = clientWidget();
+    QWidget* widget = WindowAccess::clientWidget(*this);
     if (!widget)
         return;
     if (font)
@@ -148,7 +149,7 @@ void Control::updateColors() {
 }
 
 void Control::applyColors() {
-    QWidget* widget = clientWidget();
+    QWidget* widget = WindowAccess::clientWidget(*this);
     if (!widget)
         return;
     ControlColors colors;

@@ -1,9 +1,10 @@
 #include "platform/Cursor.h"
 
 #include "base/Codes.h"
-#include "platform/InputFilter.h"
 #include "platform/Window.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/InputFilter.h"
+#include "platform/qt/WindowAccess.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -64,7 +65,8 @@ const Cursor* SetCursor(const Cursor* cursor) {
     }
     if (!wait && cursor) {
         QWidget* under = QApplication::widgetAt(trackedPointerPosition());
-        if (Window* window = Window::fromWidget(under); window && under == window->clientWidget())
+        if (Window* window = WindowAccess::fromWidget(under);
+            window && under == WindowAccess::clientWidget(*window))
             under->setCursor(qtCursor(cursor));
     }
     return previous;

@@ -1,11 +1,12 @@
 #include "platform/Dialog.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Ctl3d.h"
-#include "platform/DcSurface.h"
 #include "platform/DialogDriver.h"
 #include "platform/DialogUnits.h"
 #include "platform/ResourceNames.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/DcSurface.h"
+#include "platform/qt/WindowAccess.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -187,8 +188,9 @@ QWidget* Dialog::createFrameWidget(QWidget*) {
     const DialogTemplate* t = d.dialogTemplate;
     if (!t)
         return nullptr;
-    QWidget* owner =
-        parent() && parent()->frameWidget() ? parent()->frameWidget()->window() : nullptr;
+    QWidget* owner = parent() && WindowAccess::frameWidget(*parent())
+                         ? WindowAccess::frameWidget(*parent())->window()
+                         : nullptr;
     auto* frame = new DialogFrame(owner);
     LogFont logFont;
     logFont.lfHeight = -((t->fontPointSize * 96 + 36) / 72);
@@ -283,11 +285,11 @@ int Dialog::execute() {
     }
     // A dialog ended while it was being set up never shows.
     if (running_) {
-        QWidget* frame = frameWidget();
+        QWidget* frame = WindowAccess::frameWidget(*this);
         frame->setWindowModality(Qt::ApplicationModal);
         if (!frame->focusWidget())
             for (const auto& c : controls_) {
-                QWidget* w = c->clientWidget();
+                QWidget* w = WindowAccess::clientWidget(*c);
                 if ((c->style() & WS_TABSTOP) && w && w->isEnabled() &&
                     w->focusPolicy() != Qt::NoFocus) {
                     w->setFocus(Qt::TabFocusReason);
@@ -312,7 +314,7 @@ int Dialog::execute() {
     // Hidden first, so the focus does not wander through the controls as they go; the
     // widgets go at once, so that a later run of the same dialog makes fresh ones
     // without the old ones going under its feet.
-    const QPointer<QWidget> frame = frameWidget();
+    const QPointer<QWidget> frame = WindowAccess::frameWidget(*this);
     if (frame)
         frame->hide();
     destroy();
@@ -359,7 +361,7 @@ void Dialog::escapePressed() {
 void Dialog::enterPressed() {
     // The focused push button counts as the default one.
     if (auto* focused =
-            dynamic_cast<ButtonControl*>(Window::fromWidget(QApplication::focusWidget()));
+            dynamic_cast<ButtonControl*>(WindowAccess::fromWidget(QApplication::focusWidget()));
         focused && focused->parent() == this && focused->isPushButton()) {
         sendMessage(WM_COMMAND, static_cast<WParam>(focused->id()), makeLParam(0, BN_CLICKED));
         return;

@@ -1,8 +1,9 @@
 #include "platform/DialogDriver.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Dialog.h"
-#include "platform/InputFilter.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/KeyMapping.h"
+#include "platform/qt/WindowAccess.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,18 +79,18 @@ Control* DialogDriver::require(int id) const {
 }
 
 void DialogDriver::focus(int id) {
-    if (Control* c = require(id); c && c->clientWidget())
-        c->clientWidget()->setFocus(Qt::TabFocusReason);
+    if (Control* c = require(id); c && WindowAccess::clientWidget(*c))
+        WindowAccess::clientWidget(*c)->setFocus(Qt::TabFocusReason);
 }
 
 void DialogDriver::type(int id, std::string_view text) {
     Control* c = require(id);
     if (!c)
         return;
-    if (QWidget* w = c->clientWidget(); w && !w->hasFocus())
+    if (QWidget* w = WindowAccess::clientWidget(*c); w && !w->hasFocus())
         w->setFocus(Qt::MouseFocusReason);
     // The keys go to the control; a combo box hands them to its edit part.
-    QWidget* target = c->clientWidget();
+    QWidget* target = WindowAccess::clientWidget(*c);
     for (QChar ch : fromAnsi(text)) {
         const QString typed = (ch == QChar('\n')) ? QStringLiteral("\r") : QString(ch);
         sendKey(target, qtKeyOfCharacter(ch), Qt::NoModifier, typed);
@@ -100,9 +101,9 @@ void DialogDriver::fill(int id, std::string_view text) {
     Control* c = require(id);
     if (!c)
         return;
-    if (QWidget* w = c->clientWidget(); w && !w->hasFocus())
+    if (QWidget* w = WindowAccess::clientWidget(*c); w && !w->hasFocus())
         w->setFocus(Qt::MouseFocusReason);
-    QWidget* target = c->clientWidget();
+    QWidget* target = WindowAccess::clientWidget(*c);
     if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit())
         combo->lineEdit()->selectAll();
     else if (auto* line = qobject_cast<QLineEdit*>(target))
@@ -114,9 +115,9 @@ void DialogDriver::fill(int id, std::string_view text) {
 
 void DialogDriver::click(int id) {
     Control* c = require(id);
-    if (!c || !c->clientWidget())
+    if (!c || !WindowAccess::clientWidget(*c))
         return;
-    QWidget* widget = c->clientWidget();
+    QWidget* widget = WindowAccess::clientWidget(*c);
     if (!widget->isEnabled())
         return;
     clickAt(widget, widget->rect().center());
@@ -126,14 +127,14 @@ void DialogDriver::choose(int id, int index) {
     Control* c = require(id);
     if (!c)
         return;
-    if (auto* list = qobject_cast<QListWidget*>(c->clientWidget())) {
+    if (auto* list = qobject_cast<QListWidget*>(WindowAccess::clientWidget(*c))) {
         QListWidgetItem* item = list->item(index);
         if (!item || !list->isEnabled())
             return;
         list->setFocus(Qt::MouseFocusReason);
         list->scrollToItem(item);
         clickAt(list->viewport(), list->visualItemRect(item).center());
-    } else if (auto* combo = qobject_cast<QComboBox*>(c->clientWidget())) {
+    } else if (auto* combo = qobject_cast<QComboBox*>(WindowAccess::clientWidget(*c))) {
         if (index < 0 || index >= combo->count() || !combo->isEnabled())
             return;
         combo->setFocus(Qt::MouseFocusReason);
@@ -145,7 +146,7 @@ void DialogDriver::choose(int id, int index) {
 }
 
 void DialogDriver::pressKey(int virtualKey, unsigned modifierFlags) {
-    QWidget* frame = dialog_.frameWidget();
+    QWidget* frame = WindowAccess::frameWidget(dialog_);
     if (!frame)
         return;
     QWidget* target = frame->focusWidget() ? frame->focusWidget() : frame;

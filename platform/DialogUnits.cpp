@@ -1,7 +1,7 @@
 #include "platform/DialogUnits.h"
 
-#include "platform/DcSurface.h"
 #include "platform/GdiObjects.h"
+#include "platform/qt/DcSurface.h"
 
 #include <QFontMetrics>
 #include <QString>

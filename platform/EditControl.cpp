@@ -1,7 +1,7 @@
 #include "platform/EditControl.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Cursor.h"
+#include "platform/qt/AnsiText.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,11 @@
 #include "platform/FileDialogs.h"
 
-#include "platform/AnsiText.h"
 #include "platform/DialogDriver.h"
 #include "platform/MessageBox.h"
 #include "platform/Translations.h"
 #include "platform/Window.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/WindowAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,8 +41,8 @@ int startIndex(const OpenFileName& ofn) {
 }
 
 QWidget* ownerWidget(Window* owner) {
-    if (owner && owner->frameWidget())
-        return owner->frameWidget()->window();
+    if (owner && WindowAccess::frameWidget(*owner))
+        return WindowAccess::frameWidget(*owner)->window();
     return QApplication::activeWindow();
 }
 

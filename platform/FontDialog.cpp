@@ -1,9 +1,10 @@
 #include "platform/FontDialog.h"
 
-#include "platform/AnsiText.h"
 #include "platform/DialogDriver.h"
 #include "platform/Translations.h"
 #include "platform/Window.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/WindowAccess.h"
 
 #include <QApplication>
 #include <QFontDialog>
@@ -26,8 +27,9 @@ std::optional<FontDialogChoice> showFontDialog(const ChooseFontData& data,
             std::clamp(data.logFont->lfWeight > 0 ? data.logFont->lfWeight : FW_NORMAL, 1, 1000)));
         start.setItalic(data.logFont->lfItalic);
     }
-    QWidget* owner = data.owner && data.owner->frameWidget() ? data.owner->frameWidget()->window()
-                                                             : QApplication::activeWindow();
+    QWidget* owner = data.owner && WindowAccess::frameWidget(*data.owner)
+                         ? WindowAccess::frameWidget(*data.owner)->window()
+                         : QApplication::activeWindow();
     QFontDialog dialog(start, owner);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,9 +1,9 @@
 #include "platform/GdiObjects.h"
 
-#include "platform/AnsiText.h"
 #include "base/Codes.h"
-#include "platform/DcSurface.h"
 #include "platform/ResourceNames.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/DcSurface.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

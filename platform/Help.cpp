@@ -1,8 +1,8 @@
 #include "platform/Help.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Ctl3d.h"
 #include "platform/Window.h"
+#include "platform/qt/AnsiText.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "platform/Icon.h"
 
 #include "platform/ResourceNames.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,7 +1,8 @@
 #include "platform/KeyState.h"
 
 #include "base/Codes.h"
-#include "platform/InputFilter.h"
+#include "platform/qt/InputFilter.h"
+#include "platform/qt/KeyMapping.h"
 
 #include <QGuiApplication>
 
@@ -24,14 +25,14 @@ short GetKeyState(int virtualKey) {
 short GetAsyncKeyState(int virtualKey) {
     if (!platformKnowsKeyboard() || !qGuiApp)
         return GetKeyState(virtualKey);
-    const Qt::KeyboardModifiers now = QGuiApplication::queryKeyboardModifiers();
+    const unsigned now = modifierFlags(QGuiApplication::queryKeyboardModifiers());
     switch (virtualKey) {
     case VK_SHIFT:
-        return (now & Qt::ShiftModifier) ? Down : 0;
+        return (now & FSHIFT) ? Down : 0;
     case VK_CONTROL:
-        return ((now & Qt::ControlModifier) || trackedKeyDown(VK_CONTROL)) ? Down : 0;
+        return ((now & FCONTROL) || trackedKeyDown(VK_CONTROL)) ? Down : 0;
     case VK_MENU:
-        return ((now & Qt::AltModifier) || trackedKeyDown(VK_MENU)) ? Down : 0;
+        return ((now & FALT) || trackedKeyDown(VK_MENU)) ? Down : 0;
     case VK_LBUTTON:
         return (QGuiApplication::mouseButtons() & Qt::LeftButton) ? Down : 0;
     case VK_RBUTTON:

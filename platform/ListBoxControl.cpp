@@ -1,6 +1,7 @@
 #include "platform/ListBoxControl.h"
 
-#include "platform/AnsiText.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/WindowAccess.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -113,7 +114,7 @@ void ListBoxControl::setupWindow() {
 }
 
 int ListBoxControl::itemHeight() const {
-    const QWidget* widget = clientWidget();
+    const QWidget* widget = WindowAccess::clientWidget(*this);
     return std::max(1, QFontMetrics(widget ? widget->font() : QFont()).height());
 }
 

@@ -1,7 +1,8 @@
 #include "platform/MdiChild.h"
 
 #include "platform/MdiFrame.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/WindowAccess.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,7 +37,7 @@ QWidget* MdiChild::createFrameWidget(QWidget*) {
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = area->addSubWindow(inner, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    QObject::connect(sub, &QObject::destroyed, &impl(), [this] {
+    QObject::connect(sub, &QObject::destroyed, &WindowAccess::impl(*this), [this] {
         if (frame_)
             frame_->updateWindowMenu();
     });
@@ -45,7 +46,7 @@ QWidget* MdiChild::createFrameWidget(QWidget*) {
 
 void MdiChild::activate() {
     auto* area = frame_ ? qobject_cast<QMdiArea*>(frame_->mdiArea()) : nullptr;
-    auto* sub = qobject_cast<QMdiSubWindow*>(frameWidget());
+    auto* sub = qobject_cast<QMdiSubWindow*>(WindowAccess::frameWidget(*this));
     if (area && sub)
         area->setActiveSubWindow(sub);
 }

@@ -1,10 +1,11 @@
 #include "platform/MdiFrame.h"
 
-#include "platform/AnsiText.h"
 #include "platform/MdiChild.h"
 #include "platform/Menu.h"
-#include "platform/MenuView.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/MenuView.h"
+#include "platform/qt/WindowAccess.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,7 +32,7 @@ protected:
 };
 
 QMdiArea* areaOf(const Window* client) {
-    return client ? qobject_cast<QMdiArea*>(client->frameWidget()) : nullptr;
+    return client ? qobject_cast<QMdiArea*>(WindowAccess::frameWidget(*client)) : nullptr;
 }
 
 } // namespace
@@ -83,7 +84,7 @@ std::vector<MdiChild*> MdiFrame::openChildren() const {
     if (!area)
         return open;
     for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
-        if (auto* child = dynamic_cast<MdiChild*>(Window::fromWidget(sub)))
+        if (auto* child = dynamic_cast<MdiChild*>(WindowAccess::fromWidget(sub)))
             open.push_back(child);
     return open;
 }
@@ -95,7 +96,7 @@ MdiChild* MdiFrame::activeChild() const {
     QMdiSubWindow* sub = area->activeSubWindow();
     if (!sub)
         sub = area->currentSubWindow();
-    return dynamic_cast<MdiChild*>(Window::fromWidget(sub));
+    return dynamic_cast<MdiChild*>(WindowAccess::fromWidget(sub));
 }
 
 void MdiFrame::cascadeChildren() {
@@ -145,7 +146,7 @@ void MdiFrame::setupWindow() {
     client_ = std::make_unique<MdiClientWindow>(this);
     client_->create();
     if (QMdiArea* area = areaOf(client_.get()))
-        QObject::connect(area, &QMdiArea::subWindowActivated, &impl(),
+        QObject::connect(area, &QMdiArea::subWindowActivated, &WindowAccess::impl(*this),
                          [this] { updateWindowMenu(); });
     const Rect r = getClientRect();
     client_->moveWindow(0, 0, r.width(), r.height());

@@ -1,9 +1,10 @@
 #include "platform/Menu.h"
 
-#include "platform/AnsiText.h"
-#include "platform/MenuView.h"
 #include "platform/Window.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/MenuView.h"
+#include "platform/qt/WindowAccess.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,8 +51,8 @@ void menuHidden(Window* owner) {
         return;
     PendingClose& p = pendingClose();
     p.owner = owner;
-    p.guard = &owner->impl();
-    QTimer::singleShot(0, &owner->impl(), [] {
+    p.guard = &WindowAccess::impl(*owner);
+    QTimer::singleShot(0, &WindowAccess::impl(*owner), [] {
         if (!QApplication::activePopupWidget())
             flushClose();
     });

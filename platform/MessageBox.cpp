@@ -1,7 +1,8 @@
 #include "platform/MessageBox.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Window.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/WindowAccess.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,7 +36,7 @@ QMessageBox::Icon iconOf(unsigned style) {
 QWidget* parentFor(Window* owner) {
     if (!owner)
         return nullptr;
-    if (QWidget* widget = owner->frameWidget())
+    if (QWidget* widget = WindowAccess::frameWidget(*owner))
         return widget;
     return QApplication::activeWindow();
 }

@@ -1,8 +1,8 @@
 #include "platform/StaticControl.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Icon.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QGroupBox>
 #include <QIcon>

@@ -18,8 +18,8 @@
 // needs painting.
 
 #include "base/Codes.h"
-#include "platform/Dc.h"
 #include "base/Geometry.h"
+#include "platform/Dc.h"
 
 #include <cstdint>
 #include <memory>
@@ -241,13 +241,6 @@ public:
     // The child with this control id, or null.
     Window* childWithId(int id) const;
 
-    // Internal to the layer: the widget that shows the client area, and the window
-    // state behind it.
-    QWidget* clientWidget() const;
-    QWidget* frameWidget() const;
-    WindowImpl& impl() { return *impl_; }
-    static Window* fromWidget(const QWidget* widget);
-
 protected:
     // Lets derived windows of the layer (MDI, controls) make their own widgets.
     virtual QWidget* createFrameWidget(QWidget* parentWidget);
@@ -255,6 +248,9 @@ protected:
     virtual LResult dispatch(unsigned message, WParam wParam, LParam lParam);
 
 private:
+    // The widgets and state behind the window belong to the layer, which reaches them
+    // through WindowAccess.
+    friend class WindowAccess;
     friend struct WindowImpl;
     Window* parent_;
     std::vector<Window*> children_;

@@ -15,7 +15,7 @@
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
 #include "platform/Profile.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <benchmark/benchmark.h>
 

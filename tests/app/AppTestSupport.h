@@ -10,7 +10,7 @@
 #include "platform/Dc.h"
 #include "platform/Dialog.h"
 #include "platform/DialogDriver.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "dialogs/AddressDialog.h"
 
 #include "platform/DialogDriver.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "platform/DialogDriver.h"
 #include "platform/MessageBox.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Sound.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/Application.h"
 #include "platform/KeyState.h"
-#include "platform/TestSupport.h"
 #include "platform/Window.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ public:
     }
     void setupWindow() override {
         Window::setupWindow();
-        edit = new QLineEdit(clientWidget());
+        edit = new QLineEdit(ts::widgetOf(*this));
         edit->setGeometry(10, 10, 200, 24);
         edit->show();
     }

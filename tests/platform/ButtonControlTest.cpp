@@ -1,7 +1,7 @@
 #include "platform/ButtonControl.h"
 #include "platform/MessageBox.h"
 #include "platform/StaticControl.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ protected:
     }
     ButtonControl& button(int id) { return *buttons.at(id); }
     void click(int id) {
-        QWidget* w = button(id).clientWidget();
+        QWidget* w = ts::widgetOf(button(id));
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     }
     std::vector<int> checked() {
@@ -110,13 +110,13 @@ TEST_F(ButtonControlTest, GroupsRunFromOneGroupStyleToTheNext) {
 
 TEST_F(ButtonControlTest, ArrowKeysMoveThroughTheGroupAndCheck) {
     button(120).setFocus();
-    QTest::keyClick(button(120).clientWidget(), Qt::Key_Down);
+    QTest::keyClick(ts::widgetOf(button(120)), Qt::Key_Down);
     EXPECT_EQ(checked(), (std::vector<int>{125, 150}));
     EXPECT_TRUE(button(125).hasFocus());
     // At the end of the group the keys come round to its start.
-    QTest::keyClick(button(125).clientWidget(), Qt::Key_Down);
+    QTest::keyClick(ts::widgetOf(button(125)), Qt::Key_Down);
     EXPECT_EQ(checked(), (std::vector<int>{120, 150}));
-    QTest::keyClick(button(120).clientWidget(), Qt::Key_Up);
+    QTest::keyClick(ts::widgetOf(button(120)), Qt::Key_Up);
     EXPECT_EQ(checked(), (std::vector<int>{125, 150}));
     EXPECT_EQ(window.commands.size(), 3u);
 }
@@ -144,7 +144,7 @@ TEST_F(ButtonControlTest, PushButtonsNotifyOnlyWhileEnabled) {
     EXPECT_EQ(window.commands,
               (std::vector<std::pair<int, int>>{{IDCANCEL, BN_CLICKED}, {IDCANCEL, BN_CLICKED}}));
     EXPECT_EQ(button(IDCANCEL).getText(), "&Abbruch");
-    EXPECT_EQ(static_cast<QAbstractButton*>(button(IDCANCEL).clientWidget())->text(),
+    EXPECT_EQ(static_cast<QAbstractButton*>(ts::widgetOf(button(IDCANCEL)))->text(),
               QStringLiteral("&Abbruch"));
 }
 

@@ -1,5 +1,5 @@
 #include "platform/ComboBoxControl.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ protected:
         parent.commands.clear();
         return *combo;
     }
-    QComboBox* widget() const { return static_cast<QComboBox*>(combo->clientWidget()); }
+    QComboBox* widget() const { return static_cast<QComboBox*>(ts::widgetOf(*combo)); }
 
     ComboParent parent;
     std::unique_ptr<ComboBoxControl> combo;

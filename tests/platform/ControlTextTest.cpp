@@ -2,7 +2,7 @@
 #include "platform/ComboBoxControl.h"
 #include "platform/EditControl.h"
 #include "platform/StaticControl.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ namespace {
 
 // What the control's widget shows.
 QString shownText(Window& control) {
-    QWidget* widget = control.clientWidget();
+    QWidget* widget = ts::widgetOf(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return edit->text();
     if (auto* combo = qobject_cast<QComboBox*>(widget))
@@ -67,8 +67,8 @@ TEST_P(ControlTextThroughWindow, ReachesTheShownText) {
                                 "e");
     if (c.typed) {
         control->setFocus();
-        QTest::keyClick(control->clientWidget(), Qt::Key_End);
-        QTest::keyClicks(control->clientWidget(), QStringLiteral("!x"));
+        QTest::keyClick(ts::widgetOf(*control), Qt::Key_End);
+        QTest::keyClicks(ts::widgetOf(*control), QStringLiteral("!x"));
         EXPECT_EQ(window.getText(), "Gr\xFC\xDF"
                                     "e!x");
     }

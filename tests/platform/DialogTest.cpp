@@ -3,7 +3,7 @@
 #include "platform/DialogDriver.h"
 #include "platform/DialogUnits.h"
 #include "platform/Icon.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ TEST_F(DialogTest, EveryControlKindLandsWhereItsDialogUnitsSay) {
         EXPECT_GE(units.cy, 12);
         EXPECT_LE(units.cy, 15);
 
-        QWidget* frame = dlg.frameWidget();
+        QWidget* frame = ts::frameWidgetOf(dlg);
         const Rect client = dialogUnitsToPixels(10, 12, 260, 150, units);
         EXPECT_EQ(frame->size(), QSize(client.width(), client.height()));
         EXPECT_EQ(frame->pos(), QPoint(client.left, client.top));
@@ -151,7 +151,7 @@ TEST_F(DialogTest, EveryControlKindLandsWhereItsDialogUnitsSay) {
         ASSERT_EQ(dlg.controls().size(), std::size(AllKinds));
         for (std::size_t i = 0; i < std::size(AllKinds); ++i) {
             const ControlTemplate& t = AllKinds[i];
-            QWidget* widget = dlg.controls()[i]->clientWidget();
+            QWidget* widget = ts::widgetOf(*dlg.controls()[i]);
             ASSERT_NE(widget, nullptr) << i;
             EXPECT_EQ(widget->parentWidget(), frame) << i;
             EXPECT_TRUE(widget->isVisible()) << i;
@@ -198,7 +198,7 @@ TEST_F(DialogTest, PlacedRelativeToItsOwnersClientArea) {
         const Rect r = dialogUnitsToPixels(10, 12, 260, 150, d.dialog().baseUnits());
         const Point origin = owner.clientToScreen(Point{0, 0});
         expected = QPoint(origin.x + r.left, origin.y + r.top);
-        at = d.dialog().frameWidget()->pos();
+        at = ts::frameWidgetOf(d.dialog())->pos();
         d.pressOk();
     });
     EXPECT_EQ(dialog.execute(), IDOK);
@@ -419,8 +419,8 @@ TEST_F(DialogTest, ThreeDimensionalLookOnceRegisteredAndSubclassing) {
         QString frameStyle;
         QString controlStyle;
         answerNextDialog([&](DialogDriver& d) {
-            frameStyle = d.dialog().frameWidget()->style()->name();
-            controlStyle = d.dialog().control(101)->clientWidget()->style()->name();
+            frameStyle = ts::frameWidgetOf(d.dialog())->style()->name();
+            controlStyle = ts::widgetOf(*d.dialog().control(101))->style()->name();
             d.pressCancel();
         });
         dialog.execute();

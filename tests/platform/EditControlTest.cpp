@@ -1,6 +1,6 @@
 #include "platform/EditControl.h"
 #include "platform/GdiObjects.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +70,13 @@ protected:
         edit.setFocus();
         for (QChar c : text) {
             if (c.unicode() < 0x80) {
-                QTest::keyClicks(edit.clientWidget(), QString(c));
+                QTest::keyClicks(ts::widgetOf(edit), QString(c));
                 continue;
             }
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit.clientWidget(), &press);
+            QApplication::sendEvent(ts::widgetOf(edit), &press);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit.clientWidget(), &release);
+            QApplication::sendEvent(ts::widgetOf(edit), &release);
         }
     }
 
@@ -102,9 +102,9 @@ TEST_P(EditLimits, TypingStopsAtTheLimit) {
     edit.setFocus();
     for (char ch : std::string(c.typed)) {
         if (ch == '\n')
-            QTest::keyClick(edit.clientWidget(), Qt::Key_Return);
+            QTest::keyClick(ts::widgetOf(edit), Qt::Key_Return);
         else
-            QTest::keyClicks(edit.clientWidget(), QString(QChar::fromLatin1(ch)));
+            QTest::keyClicks(ts::widgetOf(edit), QString(QChar::fromLatin1(ch)));
     }
     EXPECT_EQ(edit.getText(), c.expected);
     EXPECT_EQ(window.count(100, EN_MAXTEXT) > 0, c.refused);
@@ -156,14 +156,14 @@ TEST_F(EditControlTest, PastedTextIsMappedCutAndKeptToOneLine) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8("Zeile \u03A9\r\nzwei und mehr"));
     for (EditControl* edit : {&single, &multi, &tight}) {
         edit->setFocus();
-        QTest::keyClick(edit->clientWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(ts::widgetOf(*edit), Qt::Key_V, Qt::ControlModifier);
     }
     EXPECT_EQ(single.getText(), "Zeile ?");
     EXPECT_EQ(multi.getText(), "Zeile ?\r\nzwe");
     EXPECT_EQ(tight.getText(), "Zei");
     // Shift+Ins pastes the same way.
     tight.setText("");
-    QTest::keyClick(tight.clientWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(ts::widgetOf(tight), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(tight.getText(), "Zei");
 }
 
@@ -174,7 +174,7 @@ TEST_F(EditControlTest, WithoutHorizontalScrollingOnlyWhatFitsIsTaken) {
     const std::string text = edit.getText();
     EXPECT_FALSE(text.empty());
     EXPECT_LT(text.size(), 20u);
-    auto* line = static_cast<QLineEdit*>(edit.clientWidget());
+    auto* line = static_cast<QLineEdit*>(ts::widgetOf(edit));
     EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
     EXPECT_GT(window.count(100, EN_MAXTEXT), 0);
 }
@@ -207,7 +207,7 @@ TEST_F(EditControlTest, TextIsReadWithABoundAndMultiLineTextKeepsItsLineBreaks) 
     multi.setText("erste Zeile\r\nzweite\r\n");
     EXPECT_EQ(multi.getText(), "erste Zeile\r\nzweite\r\n");
     EXPECT_EQ(multi.getTextLength(), 21);
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(multi.clientWidget())->document()->blockCount(), 3);
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(ts::widgetOf(multi))->document()->blockCount(), 3);
 }
 
 TEST_F(EditControlTest, ParentColoursTheBoxThroughTheHook) {
@@ -220,7 +220,7 @@ TEST_F(EditControlTest, ParentColoursTheBoxThroughTheHook) {
     ASSERT_FALSE(window.asked.empty());
     EXPECT_EQ(window.asked.front(), (std::pair{100, CTLCOLOR_EDIT}));
 
-    auto* widget = static_cast<QPlainTextEdit*>(note.clientWidget());
+    auto* widget = static_cast<QPlainTextEdit*>(ts::widgetOf(note));
     const QImage image = widget->viewport()->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() - 3), QColor(192, 192, 192));
     EXPECT_EQ(widget->palette().color(QPalette::Text), QColor(0, 100, 230));
@@ -240,7 +240,7 @@ TEST_F(EditControlTest, FontComesFromTheLogicalFont) {
     EditControl& edit = add(100, ES_AUTOHSCROLL);
     edit.setFont(&font); // before the window exists
     show();
-    EXPECT_EQ(QFontInfo(edit.clientWidget()->font()).family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(QFontInfo(ts::widgetOf(edit)->font()).family(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(edit.getFont(), &font);
 }
 
@@ -275,11 +275,11 @@ TEST_P(EditWideText, ShowsFromItsStart) {
         edit.setText(text);
     ts::processEvents();
     ASSERT_EQ(edit.getText(), text);
-    if (auto* line = qobject_cast<QLineEdit*>(edit.clientWidget())) {
+    if (auto* line = qobject_cast<QLineEdit*>(ts::widgetOf(edit))) {
         EXPECT_EQ(line->cursorPosition(), 0);
         EXPECT_LT(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
     } else {
-        auto* plain = qobject_cast<QPlainTextEdit*>(edit.clientWidget());
+        auto* plain = qobject_cast<QPlainTextEdit*>(ts::widgetOf(edit));
         ASSERT_NE(plain, nullptr);
         EXPECT_EQ(plain->textCursor().position(), 0);
         EXPECT_EQ(plain->horizontalScrollBar()->value(), 0);

@@ -1,5 +1,5 @@
 #include "platform/ListBoxControl.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ protected:
         parent.commands.clear();
         return *list;
     }
-    QListWidget* widget() const { return static_cast<QListWidget*>(list->clientWidget()); }
+    QListWidget* widget() const { return static_cast<QListWidget*>(ts::widgetOf(*list)); }
     void clickEntry(int index, bool twice = false) {
         QListWidget* w = widget();
         w->scrollToItem(w->item(index));
@@ -193,7 +193,7 @@ TEST_F(ListBoxControlTest, HeightIsWholeRowsUnlessPartialRowsAreAllowed) {
 
     ListBoxControl partial(&parent, 101, 200, 10, 150, asked, WS_BORDER | LBS_NOINTEGRALHEIGHT);
     partial.create();
-    EXPECT_EQ(partial.clientWidget()->height(), asked);
+    EXPECT_EQ(ts::widgetOf(partial)->height(), asked);
 }
 
 TEST_F(ListBoxControlTest, CallsBeforeTheWindowExistsFail) {

@@ -2,7 +2,7 @@
 #include "platform/MdiChild.h"
 #include "platform/MdiFrame.h"
 #include "platform/Menu.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -163,11 +163,11 @@ TEST_F(MdiFixture, CascadeTileAndArrangeIconsAreFrameCommands) {
     first.showWindow(SW_MINIMIZE);
     second.showWindow(SW_MINIMIZE);
     ts::processEvents();
-    first.frameWidget()->move(200, 30);
+    ts::frameWidgetOf(first)->move(200, 30);
     frame->sendMessage(WM_COMMAND, CM_ARRANGEICONS);
     ts::processEvents();
-    const QRect ia = first.frameWidget()->geometry();
-    const QRect ib = second.frameWidget()->geometry();
+    const QRect ia = ts::frameWidgetOf(first)->geometry();
+    const QRect ib = ts::frameWidgetOf(second)->geometry();
     EXPECT_EQ(ia.left(), 0);
     EXPECT_EQ(ia.bottom() + 1, area.height()) << "icons line up along the bottom";
     EXPECT_EQ(ib.left(), ia.right() + 1);
@@ -177,13 +177,13 @@ TEST_F(MdiFixture, CascadeTileAndArrangeIconsAreFrameCommands) {
 TEST_F(MdiFixture, ChildWithoutCloseCommandCannotBeClosed) {
     View& fixed = addView("Tabellenansicht", "Fest", false, true);
     View& loose = addView("Lose", "Lose");
-    auto* fixedSub = qobject_cast<QMdiSubWindow*>(fixed.frameWidget());
+    auto* fixedSub = qobject_cast<QMdiSubWindow*>(ts::frameWidgetOf(fixed));
     ASSERT_NE(fixedSub, nullptr);
     // Qt shows a close button with every system menu, so neither is there.
     EXPECT_FALSE(fixedSub->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(fixedSub->windowFlags() & Qt::WindowSystemMenuHint);
     fixedSub->close();
-    loose.frameWidget()->close();
+    ts::frameWidgetOf(loose)->close();
     ts::processEvents();
     EXPECT_TRUE(fixed.isCreated());
     EXPECT_FALSE(loose.isCreated());
@@ -285,7 +285,7 @@ TEST_P(PlacementKeepsNormalRect, InEveryShowState) {
     if (c.kind == Kind::MdiChild)
         EXPECT_EQ(window->getWindowRect(), normal);
     else
-        EXPECT_EQ(window->frameWidget()->frameGeometry().topLeft(), QPoint(10, 10))
+        EXPECT_EQ(ts::frameWidgetOf(*window)->frameGeometry().topLeft(), QPoint(10, 10))
             << "a top-level window is placed by its outer edge";
     window->getWindowPlacement(&read);
     EXPECT_EQ(read.showCmd, SW_SHOWNORMAL);

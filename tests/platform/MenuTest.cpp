@@ -1,7 +1,7 @@
 #include "platform/Menu.h"
-#include "platform/MenuView.h"
-#include "platform/TestSupport.h"
 #include "platform/Window.h"
+#include "platform/qt/MenuView.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST(Menu, ShowsItsItemsWithShortcutTextsInTheMenuBar) {
     window.setMenu(Menu::load(Table));
     window.create();
     ts::showAndWait(window);
-    QMenuBar* bar = window.frameWidget()->findChild<QMenuBar*>();
+    QMenuBar* bar = ts::frameWidgetOf(window)->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 2);
     EXPECT_EQ(bar->actions()[1]->text(), "&Bearbeiten");
@@ -134,7 +134,7 @@ TEST(Menu, SelectNotificationsNameTheHighlightedItemAndZeroWhenTheMenuCloses) {
     ts::showAndWait(window);
     QMenu* edit = shownPopup(*window.getMenu()->subMenu(1));
     ASSERT_NE(edit, nullptr);
-    edit->popup(window.frameWidget()->mapToGlobal(QPoint(10, 10)));
+    edit->popup(ts::frameWidgetOf(window)->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
     QTest::keyClick(edit, Qt::Key_Down);
     QTest::keyClick(edit, Qt::Key_Down);
@@ -149,7 +149,7 @@ TEST(Menu, SelectNotificationsNameTheHighlightedItemAndZeroWhenTheMenuCloses) {
 
     // Choosing an item: the menu closes first, then the command arrives.
     window.events.clear();
-    edit->popup(window.frameWidget()->mapToGlobal(QPoint(10, 10)));
+    edit->popup(ts::frameWidgetOf(window)->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
     QTest::keyClick(edit, Qt::Key_Down);
     QTest::keyClick(edit, Qt::Key_Return);

@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Translations.h"
 #include "platform/Window.h"
+#include "platform/testing/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <functional>
 
 namespace {
+
+namespace ts = testing_support;
 
 TEST(MessageBoxAnswers, TestAnswersServeTheNextBoxesInTurn) {
     int dummy = 0;
@@ -174,7 +177,7 @@ TEST(MessageBoxOwner, BoxOpensOverItsOwnersWindow) {
     MessageBox(&owner, "keinen Satz gefunden !", "Suchen", MB_ICONEXCLAMATION);
     poll.stop();
     ASSERT_TRUE(answered);
-    EXPECT_EQ(parent, owner.frameWidget());
+    EXPECT_EQ(parent, ts::frameWidgetOf(owner));
     owner.destroy();
 }
 

@@ -1,5 +1,5 @@
 #include "platform/OwnerDrawButton.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/GdiObjects.h"
 #include "platform/Icon.h"
-#include "platform/TestSupport.h"
 #include "platform/Window.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/WindowImpl.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +82,8 @@ TEST(Resources, RegisteringAnIconAgainKeepsTheOneInUse) {
     IconWindow second;
     second.create();
     ts::showAndWait(second);
-    EXPECT_FALSE(second.frameWidget()->windowIcon().isNull());
-    EXPECT_EQ(second.frameWidget()->windowIcon().availableSizes().value(0).width(), 2);
+    EXPECT_FALSE(ts::frameWidgetOf(second)->windowIcon().isNull());
+    EXPECT_EQ(ts::frameWidgetOf(second)->windowIcon().availableSizes().value(0).width(), 2);
 }
 
 } // namespace

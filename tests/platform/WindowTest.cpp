@@ -1,7 +1,7 @@
 #include "platform/Window.h"
 #include "platform/Cursor.h"
 #include "platform/KeyState.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +162,7 @@ TEST(Window, GetDcDrawsAtOnceIntoTheImageTheWindowShows) {
     EXPECT_EQ(ts::pixelAt(window, 15, 15), rgb(255, 0, 0));
     EXPECT_EQ(ts::pixelAt(window, 25, 25), rgb(255, 255, 255));
     ts::processEvents();
-    const QImage shown = window.clientWidget()->grab().toImage();
+    const QImage shown = ts::widgetOf(window)->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(15, 15)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(shown.pixel(25, 25)), QColor(255, 255, 255));
 }
@@ -414,7 +414,7 @@ TEST_P(CloseQuery, DecidesWhetherTheWindowCloses) {
     ts::showAndWait(window);
     switch (c.by) {
     case CloseBy::Frame:
-        window.frameWidget()->close();
+        ts::frameWidgetOf(window)->close();
         break;
     case CloseBy::AltF4:
         window.setFocus();
@@ -488,7 +488,7 @@ TEST(Window, TextAndMovingAndFocus) {
                    "e");
     EXPECT_EQ(window.getText(), "Gr\xfc\xdf"
                                 "e");
-    EXPECT_EQ(window.frameWidget()->windowTitle(), QString::fromUtf8("Grüße"));
+    EXPECT_EQ(ts::frameWidgetOf(window)->windowTitle(), QString::fromUtf8("Grüße"));
     child.moveWindow(5, 6, 70, 20);
     EXPECT_EQ(child.getClientRect(), (Rect{0, 0, 70, 20}));
     const Point origin = child.clientToScreen({0, 0});
@@ -584,8 +584,8 @@ TEST(Window, MadeAgainAfterDestroyKeepsItsNewWidgets) {
         ts::showAndWait(top);
         ts::processEvents(); // the old widgets are deleted here
         EXPECT_TRUE(window->isCreated());
-        ASSERT_NE(window->clientWidget(), nullptr);
-        EXPECT_EQ(Window::fromWidget(window->clientWidget()), window);
+        ASSERT_NE(ts::widgetOf(*window), nullptr);
+        EXPECT_EQ(ts::windowOf(ts::widgetOf(*window)), window);
         window->mouse.clear();
         ts::clickLeft(*window, 3, 4);
         ASSERT_EQ(window->mouse.size(), 2u);
@@ -640,7 +640,7 @@ TEST(Window, ClassCursorChangesForEveryWindowOfTheClass) {
     EXPECT_EQ(first.classCursor(), nullptr) << "the arrow by default";
     first.setClassCursor(LoadCursor(IDC_SIZEWE));
     EXPECT_EQ(second.classCursor(), LoadCursor(IDC_SIZEWE));
-    EXPECT_EQ(second.clientWidget()->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(ts::widgetOf(second)->cursor().shape(), Qt::SizeHorCursor);
     EXPECT_EQ(LoadCursor(12345), nullptr);
     const Cursor* before = SetCursor(LoadCursor(IDC_WAIT));
     EXPECT_EQ(GetCursor(), LoadCursor(IDC_WAIT));

@@ -11,7 +11,7 @@
 #include "platform/MdiFrame.h"
 #include "platform/Menu.h"
 #include "platform/Profile.h"
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,16 @@
 #include "base/Geometry.h"
 #include "platform/Window.h"
 
+class QWidget;
+
 namespace testing_support {
+
+// The Qt widgets behind a window, for tests that check what Qt shows or drive a
+// widget directly: the client widget (a control's own widget), the outermost widget
+// (top-level window, MDI sub-window or child widget), and the window of a widget.
+QWidget* widgetOf(const Window& window);
+QWidget* frameWidgetOf(const Window& window);
+Window* windowOf(const QWidget* widget);
 
 // Shows a top-level window (and waits until it is exposed) so that it gets input.
 void showAndWait(Window& window);

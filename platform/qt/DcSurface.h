@@ -52,6 +52,12 @@ struct DcState {
     std::optional<Rect> clip;
 };
 
+// The pen, brush and font selected into a context; the stock black pen, white brush
+// and system font until the program selects its own.
+Pen* currentPen(DcState& s);
+Brush* currentBrush(DcState& s);
+Font* currentFont(DcState& s);
+
 struct FontData {
     QFont font;
     TextMetric metrics;

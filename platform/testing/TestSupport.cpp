@@ -1,10 +1,11 @@
-#include "platform/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
-#include "platform/AnsiText.h"
-#include "platform/InputFilter.h"
 #include "platform/Menu.h"
-#include "platform/MenuView.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/KeyMapping.h"
+#include "platform/qt/MenuView.h"
+#include "platform/qt/WindowAccess.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,28 +18,27 @@ namespace testing_support {
 
 namespace {
 
-Qt::KeyboardModifiers qtModifiers(unsigned keys) {
-    Qt::KeyboardModifiers m;
-    if (keys & MK_SHIFT)
-        m |= Qt::ShiftModifier;
-    if (keys & MK_CONTROL)
-        m |= Qt::ControlModifier;
-    return m;
-}
-
 QWidget* keyTarget(Window& window) {
     QWidget* focus = QApplication::focusWidget();
-    QWidget* top = window.frameWidget() ? window.frameWidget()->window() : nullptr;
+    QWidget* top = frameWidgetOf(window) ? frameWidgetOf(window)->window() : nullptr;
     if (focus && top && focus->window() == top)
         return focus;
-    return window.clientWidget();
-}
-
-QWidget* client(Window& window) {
-    return window.clientWidget();
+    return widgetOf(window);
 }
 
 } // namespace
+
+QWidget* widgetOf(const Window& window) {
+    return WindowAccess::clientWidget(window);
+}
+
+QWidget* frameWidgetOf(const Window& window) {
+    return WindowAccess::frameWidget(window);
+}
+
+Window* windowOf(const QWidget* widget) {
+    return WindowAccess::fromWidget(widget);
+}
 
 void processEvents() {
     for (int i = 0; i < 3; ++i) {
@@ -51,7 +51,7 @@ void processEvents() {
 void showAndWait(Window& window) {
     if (!window.isVisible())
         window.showWindow(SW_SHOWNORMAL);
-    if (QWidget* top = window.frameWidget() ? window.frameWidget()->window() : nullptr) {
+    if (QWidget* top = frameWidgetOf(window) ? frameWidgetOf(window)->window() : nullptr) {
         top->activateWindow();
         (void)QTest::qWaitForWindowExposed(top);
     }
@@ -59,36 +59,40 @@ void showAndWait(Window& window) {
 }
 
 void pressLeft(Window& window, int x, int y, unsigned keys) {
-    QTest::mousePress(client(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+    QTest::mousePress(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys),
+                      QPoint(x, y));
 }
 
 void releaseLeft(Window& window, int x, int y, unsigned keys) {
-    QTest::mouseRelease(client(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+    QTest::mouseRelease(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys),
+                        QPoint(x, y));
 }
 
 void clickLeft(Window& window, int x, int y, unsigned keys) {
-    QTest::mouseClick(client(window), Qt::LeftButton, qtModifiers(keys), QPoint(x, y));
+    QTest::mouseClick(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys),
+                      QPoint(x, y));
 }
 
 void doubleClickLeft(Window& window, int x, int y, unsigned keys) {
     // What widgets receive of a double-click: the second press comes as the
     // double-click alone.
     const QPoint at(x, y);
-    QTest::mouseClick(client(window), Qt::LeftButton, qtModifiers(keys), at);
-    QTest::mouseDClick(client(window), Qt::LeftButton, qtModifiers(keys), at);
-    QTest::mouseRelease(client(window), Qt::LeftButton, qtModifiers(keys), at);
+    QTest::mouseClick(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys), at);
+    QTest::mouseDClick(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys), at);
+    QTest::mouseRelease(widgetOf(window), Qt::LeftButton, qtModifiersFromMouseKeys(keys), at);
 }
 
 void clickRight(Window& window, int x, int y, unsigned keys) {
-    QTest::mouseClick(client(window), Qt::RightButton, qtModifiers(keys), QPoint(x, y));
+    QTest::mouseClick(widgetOf(window), Qt::RightButton, qtModifiersFromMouseKeys(keys),
+                      QPoint(x, y));
 }
 
 void moveMouse(Window& window, int x, int y, unsigned keys) {
     // QTest::mouseMove carries no modifiers; a move event of our own does.
-    QWidget* widget = client(window);
+    QWidget* widget = widgetOf(window);
     const QPoint local(x, y);
     QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
-                     QGuiApplication::mouseButtons(), qtModifiers(keys));
+                     QGuiApplication::mouseButtons(), qtModifiersFromMouseKeys(keys));
     QSpontaneKeyEvent::setSpontaneous(&move);
     QApplication::sendEvent(widget, &move);
 }
@@ -106,7 +110,7 @@ void typeText(Window& window, std::string_view text) {
 }
 
 void scroll(Window& window, int bar, ScrollAction action, int pixels) {
-    auto* frame = window.impl().frame.data();
+    auto* frame = WindowAccess::impl(window).frame.data();
     if (!frame)
         return;
     QScrollBar* scrollBar = frame->scrollBar(bar);

@@ -6,13 +6,17 @@
 // A window is shown by a frame widget (menu bar, client widget, scroll bars) that
 // sits in its parent's client widget, in an MDI sub-window, or on the screen. The
 // client widget shows the client image and receives the input.
+//
+// The widgets have a file each (WindowFrame, WindowClient, WindowScrollBar); the
+// state is in WindowImpl.cpp, the Window calls in the layer's Window*.cpp files.
 
-#include "platform/DcSurface.h"
 #include "platform/Menu.h"
 #include "platform/Window.h"
+#include "platform/qt/DcSurface.h"
 
 #include <QEventLoop>
 #include <QImage>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegion>
 #include <QScrollBar>
@@ -22,7 +26,6 @@
 #include <map>
 #include <memory>
 
-#include <QMenuBar>
 struct WindowImpl;
 
 // The attributes of a registered window class and the windows made from it.
@@ -177,11 +180,22 @@ struct WindowImpl : QObject {
     void backToNormalRect();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The window that has the mouse capture, or null.
+    static Window* captured;
 };
 
 // Internal helpers shared by the layer's files.
-unsigned mouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 QCursor qtCursor(const Cursor* cursor);
 QIcon qtIcon(const Icon& icon);
-// Window classes by name.
+// Window classes by name; the first window of a name registers its class.
 WindowClassInfo* registeredClass(const std::string& name);
+WindowClassInfo* registerClass(std::unique_ptr<WindowClassInfo> info);
+
+// Our rectangles end outside their right and bottom edge, Qt's on them.
+inline QRect toQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+inline Rect fromQRect(const QRect& r) {
+    return Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}

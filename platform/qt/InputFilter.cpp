@@ -1,10 +1,12 @@
-#include "platform/InputFilter.h"
+#include "platform/qt/InputFilter.h"
 
+#include "base/Codes.h"
 #include "platform/Accelerators.h"
 #include "platform/Application.h"
-#include "base/Codes.h"
 #include "platform/Window.h"
-#include "platform/WindowImpl.h"
+#include "platform/qt/KeyMapping.h"
+#include "platform/qt/WindowAccess.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <map>
 
 namespace {
 
@@ -35,35 +36,6 @@ Tracked& tracked() {
     return state;
 }
 
-const std::map<int, int>& qtToVirtual() {
-    static const std::map<int, int> table{
-        {Qt::Key_Backspace, VK_BACK},    {Qt::Key_Tab, VK_TAB},
-        {Qt::Key_Backtab, VK_TAB},       {Qt::Key_Clear, VK_CLEAR},
-        {Qt::Key_Return, VK_RETURN},     {Qt::Key_Enter, VK_RETURN},
-        {Qt::Key_Shift, VK_SHIFT},       {Qt::Key_Control, VK_CONTROL},
-        {Qt::Key_Alt, VK_MENU},          {Qt::Key_AltGr, VK_MENU},
-        {Qt::Key_Pause, VK_PAUSE},       {Qt::Key_CapsLock, VK_CAPITAL},
-        {Qt::Key_Escape, VK_ESCAPE},     {Qt::Key_Space, VK_SPACE},
-        {Qt::Key_PageUp, VK_PRIOR},      {Qt::Key_PageDown, VK_NEXT},
-        {Qt::Key_End, VK_END},           {Qt::Key_Home, VK_HOME},
-        {Qt::Key_Left, VK_LEFT},         {Qt::Key_Up, VK_UP},
-        {Qt::Key_Right, VK_RIGHT},       {Qt::Key_Down, VK_DOWN},
-        {Qt::Key_Select, VK_SELECT},     {Qt::Key_Print, VK_SNAPSHOT},
-        {Qt::Key_Execute, VK_EXECUTE},   {Qt::Key_Insert, VK_INSERT},
-        {Qt::Key_Delete, VK_DELETE},     {Qt::Key_Help, VK_HELP},
-        {Qt::Key_NumLock, VK_NUMLOCK},   {Qt::Key_ScrollLock, VK_SCROLL},
-        {Qt::Key_Asterisk, VK_MULTIPLY}, {Qt::Key_Plus, VK_OEM_PLUS},
-        {Qt::Key_Comma, VK_OEM_COMMA},   {Qt::Key_Minus, VK_OEM_MINUS},
-        {Qt::Key_Period, VK_OEM_PERIOD}, {Qt::Key_NumberSign, VK_OEM_2},
-        {Qt::Key_Udiaeresis, VK_OEM_1},  {Qt::Key_Odiaeresis, VK_OEM_3},
-        {Qt::Key_Adiaeresis, VK_OEM_7},  {Qt::Key_ssharp, VK_OEM_4},
-        {Qt::Key_AsciiCircum, VK_OEM_5}, {Qt::Key_Dead_Circumflex, VK_OEM_5},
-        {Qt::Key_Dead_Acute, VK_OEM_6},  {Qt::Key_Less, VK_OEM_102},
-        {Qt::Key_Greater, VK_OEM_102},
-    };
-    return table;
-}
-
 bool isEditWidget(QWidget* widget) {
     if (!widget)
         return false;
@@ -79,7 +51,7 @@ bool isEditWidget(QWidget* widget) {
 
 // The top-level Window a widget belongs to.
 Window* topLevelWindowOf(QWidget* widget) {
-    return Window::fromWidget(widget->window());
+    return WindowAccess::fromWidget(widget->window());
 }
 
 class InputFilter : public QObject {
@@ -112,7 +84,7 @@ private:
     // its own client coordinates (screens without a grab, other top-level windows).
     static bool toCapture(QObject* watched, QMouseEvent* mouse) {
         Window* capture = Window::getCapture();
-        QWidget* target = capture ? capture->clientWidget() : nullptr;
+        QWidget* target = capture ? WindowAccess::clientWidget(*capture) : nullptr;
         if (!target || watched == target || !watched->isWidgetType() ||
             QApplication::activePopupWidget())
             return false;
@@ -129,10 +101,11 @@ private:
 
     void setModifiers(Qt::KeyboardModifiers modifiers) {
         Tracked& t = tracked();
+        const unsigned flags = modifierFlags(modifiers);
         t.modifiers = modifiers;
-        t.shift = modifiers & Qt::ShiftModifier;
-        t.control = modifiers & Qt::ControlModifier;
-        t.alt = modifiers & Qt::AltModifier;
+        t.shift = flags & FSHIFT;
+        t.control = flags & FCONTROL;
+        t.alt = flags & FALT;
     }
 
     bool keyEvent(QObject* watched, QKeyEvent* event) {
@@ -169,9 +142,10 @@ private:
             flags |= FCONTROL | FALT;
 
         if (vk == VK_SPACE && flags == FALT) {
-            if (Window* top = topLevelWindowOf(widget); top && top->impl().hasOwnSystemMenu()) {
-                const QWidget* outer = top->frameWidget();
-                top->impl().showSystemMenu(outer->mapToGlobal(QPoint(0, 0)));
+            if (Window* top = topLevelWindowOf(widget);
+                top && WindowAccess::impl(*top).hasOwnSystemMenu()) {
+                const QWidget* outer = WindowAccess::frameWidget(*top);
+                WindowAccess::impl(*top).showSystemMenu(outer->mapToGlobal(QPoint(0, 0)));
                 return true;
             }
         }
@@ -196,7 +170,7 @@ private:
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
             return false;
         Window* main = app->mainWindow();
-        const QWidget* mainWidget = main->frameWidget();
+        const QWidget* mainWidget = WindowAccess::frameWidget(*main);
         if (!mainWidget || widget->window() != mainWidget->window())
             return false;
         const int command = findAccelerator(app->accelerators(), vk, flags);
@@ -218,70 +192,6 @@ void ensureInputFilter() {
     filter = new InputFilter;
     filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
-}
-
-int virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return VK_F1 + (qtKey - Qt::Key_F1);
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return (modifiers & Qt::KeypadModifier) ? VK_NUMPAD0 + (qtKey - Qt::Key_0) : qtKey;
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return qtKey;
-    if (modifiers & Qt::KeypadModifier) {
-        switch (qtKey) {
-        case Qt::Key_Asterisk:
-            return VK_MULTIPLY;
-        case Qt::Key_Plus:
-            return VK_ADD;
-        case Qt::Key_Minus:
-            return VK_SUBTRACT;
-        case Qt::Key_Slash:
-            return VK_DIVIDE;
-        case Qt::Key_Comma:
-        case Qt::Key_Period:
-            return VK_DECIMAL;
-        default:
-            break;
-        }
-    }
-    const auto& table = qtToVirtual();
-    auto it = table.find(qtKey);
-    return it == table.end() ? 0 : it->second;
-}
-
-int qtKeyFromVirtualKey(int virtualKey) {
-    if (virtualKey >= VK_F1 && virtualKey <= VK_F24)
-        return Qt::Key_F1 + (virtualKey - VK_F1);
-    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
-        return virtualKey;
-    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
-        return Qt::Key_0 + (virtualKey - VK_NUMPAD0);
-    for (const auto& [qt, vk] : qtToVirtual())
-        if (vk == virtualKey && qt != Qt::Key_Enter && qt != Qt::Key_Backtab && qt != Qt::Key_AltGr)
-            return qt;
-    return 0;
-}
-
-unsigned modifierFlags(Qt::KeyboardModifiers modifiers) {
-    unsigned flags = 0;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= FSHIFT;
-    if (modifiers & Qt::ControlModifier)
-        flags |= FCONTROL;
-    if (modifiers & Qt::AltModifier)
-        flags |= FALT;
-    return flags;
-}
-
-Qt::KeyboardModifiers qtModifiersFromFlags(unsigned flags) {
-    Qt::KeyboardModifiers modifiers;
-    if (flags & FSHIFT)
-        modifiers |= Qt::ShiftModifier;
-    if (flags & FCONTROL)
-        modifiers |= Qt::ControlModifier;
-    if (flags & FALT)
-        modifiers |= Qt::AltModifier;
-    return modifiers;
 }
 
 bool trackedKeyDown(int virtualKey) {
