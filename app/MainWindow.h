@@ -58,6 +58,14 @@ private:
     bool onActionsCommand(int id); // ActionsMenu.cpp
     bool onHelpCommand(int id);    // HelpMenu.cpp
 
+    // ActionsMenu.cpp
+    void searchRecords();
+    void searchNext();
+    void replaceFields();
+    void sortList();
+    // The found record becomes current and top in the table and current in the form.
+    void goToFound(std::int32_t found);
+
     void setCaption();
     void readPlacements();
     void writePlacements();

@@ -2,7 +2,7 @@
 // expression by choosing, tidying blanks, the options' profile keys, and replacing
 // fields of the marked records.
 #include "search/ExpressionBuilding.h"
-#include "search/ReplaceFields.h"
+#include "search/ReplaceMarkedFields.h"
 #include "search/SearchExpression.h"
 #include "search/SearchOptions.h"
 #include "search/SortOptions.h"
@@ -168,7 +168,7 @@ TEST(SortOptions, WritesOneBasedPositionsAndZeroForNone) {
     EXPECT_EQ(SortOptions::read(section.reader()), options);
 }
 
-TEST(ReplaceFields, FillsTheGivenFieldsOfMarkedRecordsOnly) {
+TEST(ReplaceMarkedFields, FillsTheGivenFieldsOfMarkedRecordsOnly) {
     AddressList list;
     fillList(list, {makeRecord({{Name, "Abel"}, {Ort, "Bonn"}}, 1),
                     makeRecord({{Name, "Brandt"}, {Ort, "Berlin"}}),
@@ -176,7 +176,7 @@ TEST(ReplaceFields, FillsTheGivenFieldsOfMarkedRecordsOnly) {
     std::array<FieldText, FieldCount> values{};
     values[Ort] = "K\xF6ln";
     values[PLZ] = "50667";
-    EXPECT_EQ(replaceFields(list, values), 2);
+    EXPECT_EQ(replaceMarkedFields(list, values), 2);
     EXPECT_EQ(list.at(0).field(Ort), "K\xF6ln");
     EXPECT_EQ(list.at(0).field(PLZ), "50667");
     EXPECT_EQ(list.at(0).field(Name), "Abel"); // empty values leave fields alone
@@ -188,10 +188,10 @@ TEST(ReplaceFields, FillsTheGivenFieldsOfMarkedRecordsOnly) {
 
     // Nothing to write, or nothing marked: nothing changes.
     const AddressRecord before = list.at(0);
-    EXPECT_EQ(replaceFields(list, std::array<FieldText, FieldCount>{}), 2);
+    EXPECT_EQ(replaceMarkedFields(list, std::array<FieldText, FieldCount>{}), 2);
     EXPECT_EQ(list.at(0).fields, before.fields);
     list.clearMarks();
-    EXPECT_EQ(replaceFields(list, values), 0);
+    EXPECT_EQ(replaceMarkedFields(list, values), 0);
 }
 
 } // namespace

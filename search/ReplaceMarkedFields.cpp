@@ -1,6 +1,6 @@
-#include "search/ReplaceFields.h"
+#include "search/ReplaceMarkedFields.h"
 
-int replaceFields(AddressList& list, const std::array<FieldText, FieldCount>& values) {
+int replaceMarkedFields(AddressList& list, const std::array<FieldText, FieldCount>& values) {
     int written = 0;
     for (int i = 0; i < list.count(); ++i) {
         if (!list.isMarked(i))

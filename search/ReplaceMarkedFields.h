@@ -7,4 +7,4 @@
 // Writes every value that is not empty into that field of every marked record, in
 // list order. Empty values leave the records' fields as they were, so replacing can
 // never empty a field. Marks stay. Returns how many records were written to.
-int replaceFields(AddressList& list, const std::array<FieldText, FieldCount>& values);
+int replaceMarkedFields(AddressList& list, const std::array<FieldText, FieldCount>& values);
