@@ -47,13 +47,17 @@ void SearchDialog::addChoice(int listId) {
     const int entry = list->getCurSel();
     const std::string addition =
         listId == FieldListId ? fieldAddition(entry) : operatorAddition(entry);
-    const std::optional<std::string> longer = appendToExpression(
-        getItemText(ExpressionId, SearchExpression::MaxTextLength), addition);
+    const std::optional<std::string> longer =
+        appendToExpression(getItemText(ExpressionId, SearchExpression::MaxTextLength), addition);
     if (!longer) {
         MessageBeep(MB_OK);
         return;
     }
     setItemText(ExpressionId, *longer);
+    if (EditControl* expression = edit(ExpressionId)) {
+        const int caret = static_cast<int>(caretAfterAddition(*longer));
+        expression->setSelection(caret, caret);
+    }
 }
 
 void SearchDialog::ok() {

@@ -32,6 +32,10 @@ std::optional<std::string> appendToExpression(std::string_view expression,
     return std::string(expression) + std::string(addition);
 }
 
+std::size_t caretAfterAddition(std::string_view expression) {
+    return expression.ends_with("\"\"") ? expression.size() - 1 : expression.size();
+}
+
 std::string normalizeBlanks(std::string_view text) {
     std::string single;
     single.reserve(text.size());

@@ -28,6 +28,11 @@ std::string operatorAddition(int entry);
 std::optional<std::string> appendToExpression(std::string_view expression,
                                               std::string_view addition);
 
+// Where the caret goes once the addition stands at the end of the expression:
+// between the quotes of an empty constant it ends with, so the constant is typed
+// there, else at the end, so the addition is in view.
+std::size_t caretAfterAddition(std::string_view expression);
+
 // Every run of blanks becomes one blank (inside quoted constants too), then one blank
 // at the start and one at the end go.
 std::string normalizeBlanks(std::string_view text);

@@ -7,9 +7,9 @@
 struct SearchOptions {
     static constexpr const char* Section = "SuchDialog";
 
-    bool fromStart = true;   // "Ab An&fang suchen", else "Ab &Cursor suchen"
-    bool ignoreCase = true;  // "groß/&klein egal"
-    bool firstOnly = false;  // "&erster Satz", else "a&lle"
+    bool fromStart = true;  // "Ab An&fang suchen", else "Ab &Cursor suchen"
+    bool ignoreCase = true; // "groß/&klein egal"
+    bool firstOnly = false; // "&erster Satz", else "a&lle"
 
     // "SuchAbAnf" chooses the start only when it is 1; "GKEgal" and "BisErstSatz" count
     // as set when they are not 0.

@@ -43,8 +43,8 @@ TEST(ExpressionBuilding, ChoosingFieldsAndOperatorsGivesAnExpressionTheSearchRea
 }
 
 TEST(ExpressionBuilding, EachEntryAddsItsOwnText) {
-    const std::vector<std::string> expected = {
-        R"(="")", R"(<>"")", R"(<"")", R"(>"")", R"(<="")", R"(>="")", " AND ", " OR ", " NOT "};
+    const std::vector<std::string> expected = {R"(="")",  R"(<>"")", R"(<"")", R"(>"")", R"(<="")",
+                                               R"(>="")", " AND ",   " OR ",   " NOT "};
     for (int entry = 0; entry < static_cast<int>(expected.size()); ++entry)
         EXPECT_EQ(operatorAddition(entry), expected[static_cast<std::size_t>(entry)]) << entry;
     EXPECT_EQ(fieldAddition(Anrede), "Anrede");
@@ -52,6 +52,13 @@ TEST(ExpressionBuilding, EachEntryAddsItsOwnText) {
     EXPECT_EQ(fieldAddition(FieldCount), "");
     EXPECT_EQ(operatorAddition(9), "");
     EXPECT_EQ(operatorAddition(-1), "");
+}
+
+TEST(ExpressionBuilding, TheCaretWaitsInsideANewEmptyConstantElseAtTheEnd) {
+    EXPECT_EQ(caretAfterAddition(R"(Name<="")"), 7u);
+    EXPECT_EQ(caretAfterAddition(R"(Name="A" AND )"), 13u);
+    EXPECT_EQ(caretAfterAddition(R"(Name="A" AND Ort)"), 16u);
+    EXPECT_EQ(caretAfterAddition(""), 0u);
 }
 
 TEST(ExpressionBuilding, AnAdditionBeyondTwoHundredCharactersIsRefusedWhole) {
@@ -112,8 +119,8 @@ TEST(SearchOptions, DefaultsAndTheValuesThatChooseEachOption) {
     };
     for (const auto& c : cases) {
         Section section;
-        section.numbers = {{"SuchAbAnf", c.suchAbAnf}, {"GKEgal", c.gkEgal},
-                           {"BisErstSatz", c.bisErstSatz}};
+        section.numbers = {
+            {"SuchAbAnf", c.suchAbAnf}, {"GKEgal", c.gkEgal}, {"BisErstSatz", c.bisErstSatz}};
         EXPECT_EQ(SearchOptions::read(section.reader()), c.options) << c.suchAbAnf;
     }
     EXPECT_STREQ(SearchOptions::Section, "SuchDialog");
@@ -141,8 +148,8 @@ TEST(SortOptions, DefaultsAndFieldPositionsOutsideTheTable) {
     EXPECT_EQ(defaults.selection, SortSelection::AllRecords);
 
     Section stored;
-    stored.numbers = {{"SFeld1", 18}, {"SFeld2", 0}, {"SFeld3", 19},
-                      {"Richtg", 5},  {"MarkSort", -1}};
+    stored.numbers = {
+        {"SFeld1", 18}, {"SFeld2", 0}, {"SFeld3", 19}, {"Richtg", 5}, {"MarkSort", -1}};
     const SortOptions read = SortOptions::read(stored.reader());
     EXPECT_EQ(read.fields, (std::array<int, 3>{Info, SortOptions::NoField, SortOptions::NoField}));
     EXPECT_EQ(read.direction, SortDirection::Descending);
@@ -159,10 +166,10 @@ TEST(SortOptions, WritesOneBasedPositionsAndZeroForNone) {
     Section section;
     options.write(section.writer());
     EXPECT_EQ(section.written, (std::map<std::string, std::string>{{"SFeld1", "8"},
-                                                                    {"SFeld2", "0"},
-                                                                    {"SFeld3", "3"},
-                                                                    {"Richtg", "1"},
-                                                                    {"MarkSort", "1"}}));
+                                                                   {"SFeld2", "0"},
+                                                                   {"SFeld3", "3"},
+                                                                   {"Richtg", "1"},
+                                                                   {"MarkSort", "1"}}));
     for (const auto& [key, value] : section.written)
         section.numbers[key] = std::stoi(value);
     EXPECT_EQ(SortOptions::read(section.reader()), options);
@@ -170,9 +177,9 @@ TEST(SortOptions, WritesOneBasedPositionsAndZeroForNone) {
 
 TEST(ReplaceMarkedFields, FillsTheGivenFieldsOfMarkedRecordsOnly) {
     AddressList list;
-    fillList(list, {makeRecord({{Name, "Abel"}, {Ort, "Bonn"}}, 1),
-                    makeRecord({{Name, "Brandt"}, {Ort, "Berlin"}}),
-                    makeRecord({{Name, "Czerny"}}, 1)});
+    fillList(list,
+             {makeRecord({{Name, "Abel"}, {Ort, "Bonn"}}, 1),
+              makeRecord({{Name, "Brandt"}, {Ort, "Berlin"}}), makeRecord({{Name, "Czerny"}}, 1)});
     std::array<FieldText, FieldCount> values{};
     values[Ort] = "K\xF6ln";
     values[PLZ] = "50667";
