@@ -18,6 +18,13 @@ void reportNothingFound(Window* owner) {
     MessageBox(owner, "keinen Satz gefunden !", "Suchen", MB_ICONEXCLAMATION);
 }
 
+// The found record becomes current and top in the table and current in the form.
+void goToFound(MainWindow& window, std::int32_t found) {
+    window.tableWindow->currentRecord() = found;
+    window.tableWindow->topRecord() = found;
+    window.formWindow->currentRecord() = found;
+}
+
 } // namespace
 
 bool MainWindow::onActionsCommand(int id) {
@@ -39,12 +46,6 @@ bool MainWindow::onActionsCommand(int id) {
     }
 }
 
-void MainWindow::goToFound(std::int32_t found) {
-    tableWindow->currentRecord() = found;
-    tableWindow->topRecord() = found;
-    formWindow->currentRecord() = found;
-}
-
 void MainWindow::searchRecords() {
     SearchDialog dialog(this);
     dialog.text = theSearch.text();
@@ -58,7 +59,7 @@ void MainWindow::searchRecords() {
         // The list counts the marks it sets; the current record stays.
         theSearch.markMatches();
     } else if (const std::int32_t found = theSearch.findFirst(); found != 0) {
-        goToFound(found);
+        goToFound(*this, found);
     } else {
         reportNothingFound(this);
     }
@@ -73,7 +74,7 @@ void MainWindow::searchNext() {
     theSearch.startIndex = start;
     theSearch.list = &list_;
     if (const std::int32_t found = theSearch.findFirst(); found != 0)
-        goToFound(found);
+        goToFound(*this, found);
     else
         reportNothingFound(this);
     refreshViews();

@@ -63,8 +63,6 @@ private:
     void searchNext();
     void replaceFields();
     void sortList();
-    // The found record becomes current and top in the table and current in the form.
-    void goToFound(std::int32_t found);
 
     void setCaption();
     void readPlacements();
