@@ -201,21 +201,23 @@ TEST_F(ActionsMenuTest, ClickingFieldsAndOperatorsAndTypingTheConstantsBuildsThe
 TEST_F(ActionsMenuTest, MarkingAllFromTheCursorMarksLaterMatchesAndKeepsEarlierMarks) {
     std::vector<Row> rows = Towns;
     rows[0].marked = true; // before the cursor, no match
-    rows[3].marked = true; // a match, marked already
-    fill(rows, 3);
+    rows[4].marked = true; // a match, marked already
+    fill(rows, 4);
     search(R"(Ort="Bonn")", FromCursor, MarkAll);
-    EXPECT_EQ(markedNumbers(), (std::vector<int>{1, 3, 4, 5, 6}));
-    EXPECT_EQ(list->markedCount(), 5);
-    expectCurrent(3, 1); // the current record does not move
-    EXPECT_EQ(counter(104), counterPicture(counterText("markiert", 5)));
+    // Record 3 matches too, but lies before the cursor.
+    EXPECT_EQ(markedNumbers(), (std::vector<int>{1, 4, 5, 6}));
+    EXPECT_EQ(list->markedCount(), 4);
+    expectCurrent(4, 1); // the current record does not move
+    EXPECT_EQ(counter(104), counterPicture(counterText("markiert", 4)));
 
     // The same search again finds only marked records and counts nothing twice.
     search(R"(Ort="Bonn")", FromCursor, MarkAll);
-    EXPECT_EQ(list->markedCount(), 5);
-    EXPECT_EQ(counter(104), counterPicture(counterText("markiert", 5)));
+    EXPECT_EQ(list->markedCount(), 4);
+    EXPECT_EQ(counter(104), counterPicture(counterText("markiert", 4)));
 
     // From the start the match before the cursor is marked as well.
     search(R"(Ort="Bonn")", FromStart, MarkAll);
+    EXPECT_EQ(markedNumbers(), (std::vector<int>{1, 3, 4, 5, 6}));
     EXPECT_EQ(list->markedCount(), 5);
     search(R"(Name="Meier")", FromStart, MarkAll);
     EXPECT_EQ(markedNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
