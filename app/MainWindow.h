@@ -68,6 +68,12 @@ private:
     // After a load or a new file: both views on record 1.
     void showFirstRecord();
 
+    // ActionsMenu.cpp
+    void searchRecords();
+    void searchNext();
+    void replaceFields();
+    void sortList();
+
     void setCaption();
     void readPlacements();
     void writePlacements();

@@ -87,6 +87,45 @@ constexpr ControlTemplate AdrEditControls[] = {
     {2, PushButton, "&Abbruch", 266, 35, 50, 20},
     {IDC_STATIC, GrayFrame, "", 6, 6, 255, 224},
 };
+// "Suchen": the field and operator lists that build the expression, the expression
+// box, the options and what to mark. The radio buttons form two groups.
+constexpr ControlTemplate SuchenControls[] = {
+    {100, ListBox, "", 8, 21, 65, 85, WS_VSCROLL | LBS_DISABLENOSCROLL},
+    {101, ListBox, "", 82, 20, 38, 85},
+    {110, Edit, "", 8, 133, 274, 13, Scrolls},
+    {130, AutoCheckBox, "gro\xDF/&klein egal", 136, 19, 60, 12},
+    {120, AutoRadioButton, "Ab An&fang suchen", 136, 36, 71, 12, WS_GROUP | WS_TABSTOP},
+    {125, AutoRadioButton, "Ab &Cursor suchen", 136, 49, 71, 12},
+    {150, AutoRadioButton, "a&lle", 136, 88, 28, 12, WS_GROUP | WS_TABSTOP},
+    {160, AutoRadioButton, "&erster Satz", 136, 101, 48, 12},
+    {1, DefPushButton, "&OK", 222, 9, 60, 20, WS_GROUP},
+    {2, PushButton, "&Abbruch", 222, 36, 60, 20},
+    {109, GroupBox, "Optionen", 130, 6, 83, 62},
+    {IDC_STATIC, GroupBox, "markieren", 130, 75, 83, 43},
+    {IDC_STATIC, StaticText, "Felder:", 8, 8, 26, 8},
+    {IDC_STATIC, StaticText, "Operatoren:", 82, 8, 39, 8},
+    {IDC_STATIC, StaticText, "Suchausdruck:", 8, 121, 55, 8},
+};
+
+// "Sortieren": three fields, the direction, and all or only the marked records.
+constexpr unsigned long FieldChoice = WS_VSCROLL;
+constexpr ControlTemplate SortierenControls[] = {
+    {100, DropDownList, "", 47, 19, 49, 80, FieldChoice},
+    {101, DropDownList, "", 47, 40, 49, 80, FieldChoice},
+    {102, DropDownList, "", 47, 61, 49, 80, FieldChoice},
+    {120, AutoRadioButton, "au&fsteigend", 121, 18, 52, 12, WS_GROUP | WS_TABSTOP},
+    {130, AutoRadioButton, "a&bsteigend", 121, 30, 52, 12},
+    {140, AutoRadioButton, "a&lle", 121, 61, 44, 12, WS_GROUP | WS_TABSTOP},
+    {150, AutoRadioButton, "&markierte", 121, 73, 47, 12},
+    {1, DefPushButton, "&OK", 188, 10, 60, 20, WS_GROUP},
+    {2, PushButton, "&Abbruch", 188, 37, 60, 20},
+    {IDC_STATIC, GroupBox, "Richtung", 114, 6, 66, 39},
+    {IDC_STATIC, GroupBox, "sortieren", 114, 49, 66, 39},
+    {IDC_STATIC, GroupBox, "Sortierfelder", 8, 6, 95, 75},
+    {IDC_STATIC, StaticText, "1. Feld", 17, 21, 24, 8},
+    {IDC_STATIC, StaticText, "2. Feld", 17, 42, 23, 8},
+    {IDC_STATIC, StaticText, "3. Feld", 17, 63, 26, 8},
+};
 // clang-format on
 
 // "Infotext zum Satz": the record's info text in a box that scrolls both ways as the
@@ -134,6 +173,8 @@ constexpr std::array DivavuroDialogTemplates = {
     DialogTemplate{"ADR_EDIT", "Felder eingeben", 11, 17, 323, 236, AdrEditControls},
     DialogTemplate{"SATZINFO", "Infotext zum Satz", 13, 25, 295, 223, SatzInfoControls},
     DialogTemplate{"ZUORDNEN", "Feld-Zuordnung", 20, 24, 279, 176, ZuordnenControls},
+    DialogTemplate{"SUCHEN", "Suchen", 12, 24, 289, 155, SuchenControls},
+    DialogTemplate{"SORTIEREN", "Sortieren", 29, 39, 255, 95, SortierenControls},
 };
 
 } // namespace

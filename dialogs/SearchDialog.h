@@ -1,0 +1,41 @@
+#pragma once
+
+// "Suchen": the user builds a search expression by choosing field names and
+// operators from two lists (each choice is added to the end of the expression box)
+// and by typing the constants, and chooses whether the search starts at the first or
+// the current record, whether case counts, and whether it marks every match or goes
+// to the first. The options come from and go to section "SuchDialog" of the profile.
+
+#include "platform/Dialog.h"
+
+#include <string>
+#include <string_view>
+
+class SearchDialog : public Dialog {
+public:
+    static constexpr int FieldListId = 100;
+    static constexpr int OperatorListId = 101;
+    static constexpr int ExpressionId = 110;
+    static constexpr int FromStartId = 120;
+    static constexpr int FromCursorId = 125;
+    static constexpr int IgnoreCaseId = 130;
+    static constexpr int MarkAllId = 150;
+    static constexpr int FirstOnlyId = 160;
+
+    explicit SearchDialog(Window* parent, std::string_view templateName = "Suchen");
+
+    // Read after OK.
+    bool fromStart = true;
+    bool ignoreCase = true;
+    bool firstOnly = false;
+    // Set by the caller before the run; after OK the expression with its blanks tidied.
+    std::string text;
+
+    void setupWindow() override;
+    void ok() override;
+    void onCommand(int id, int notifyCode) override;
+
+private:
+    // Adds the chosen entry's text to the expression, or beeps when it would not fit.
+    void addChoice(int listId);
+};
