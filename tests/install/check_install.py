@@ -257,6 +257,11 @@ def check_address_book(session, root, desktop, work):
     last_complaint = ["no table of that many rows"]
 
     def shows_records(screen):
+        # Every load asks which file field feeds which address field; the sample's
+        # fields come in the address fields' order, as the dialog proposes.
+        for dialog in session.windows("--onlyvisible", "--name", "^Feld-Zuordnung$"):
+            session.press(dialog, "Return")
+            return None
         found = table_rows(screen, SAMPLE_RECORDS, area)
         try:
             require(found is not None, f"no table of {SAMPLE_RECORDS} rows")
