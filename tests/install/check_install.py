@@ -227,7 +227,7 @@ def check_rows(screen, top, height, lines, records):
         while y < top + 2 * height and screen.pixel(x, y) != (0, 0, 255):
             y += 1
         run = 0
-        while screen.pixel(x, y + run) == (0, 0, 255):
+        while y + run < screen.height and screen.pixel(x, y + run) == (0, 0, 255):
             run += 1
         highlight = max(highlight, run)
     # The dotted focus frame may take the row's first and last pixel line.

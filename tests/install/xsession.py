@@ -1,8 +1,9 @@
 """A private X display for starting installed programs as a desktop would.
 
 Xvfb picks a free display number itself (-displayfd), so tests can run side by
-side. Windows are found and keys sent with xdotool; what the screen shows is read
-from the frame buffer Xvfb keeps in a file (-fbdir, XWD format).
+side. Windows are found and keys sent with xdotool, their class read with xprop;
+what the screen shows is read from the frame buffer Xvfb keeps in a file (-fbdir,
+XWD format).
 """
 
 import os
@@ -125,6 +126,14 @@ class XSession:
     def name_of(self, window):
         return self.xdotool("getwindowname", window).stdout.rstrip("\n")
 
+    def class_of(self, window):
+        """The class half of the window's WM_CLASS, exactly as the program set it (the
+        desktop matches it against the menu entry's StartupWMClass)."""
+        result = subprocess.run(["xprop", "-id", window, "WM_CLASS"], env=self.env,
+                                capture_output=True, text=True, timeout=15)
+        names = re.findall(r'"([^"]*)"', result.stdout)
+        return names[1] if len(names) == 2 else None
+
     def geometry(self, window):
         out = self.xdotool("getwindowgeometry", "--shell", window, check=True).stdout
         values = dict(line.split("=", 1) for line in out.split())
@@ -139,11 +148,12 @@ class XSession:
                 raise XSessionError(f"{process.args[0]} ended with {process.returncode}: "
                                     + open(process.log_path, errors="replace").read())
             named = self.windows("--onlyvisible", "--name", name_pattern)
-            of_class = self.windows("--onlyvisible", "--class", "^" + re.escape(window_class) + "$")
-            if named & of_class:
-                return sorted(named & of_class)[0]
+            of_class = sorted(w for w in named if self.class_of(w) == window_class)
+            if of_class:
+                return of_class[0]
             time.sleep(0.2)
-        shown = {w: self.name_of(w) for w in self.windows("--onlyvisible", "--name", ".")}
+        shown = {w: (self.name_of(w), self.class_of(w))
+                 for w in self.windows("--onlyvisible", "--name", ".")}
         raise XSessionError(f"no window '{name_pattern}' of class '{window_class}' within "
                             f"{timeout} s; visible: {shown}")
 
