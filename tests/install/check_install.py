@@ -24,6 +24,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+# The suite runs from the source tree, which gets no __pycache__.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import XSession, XSessionError  # noqa: E402
 
