@@ -176,13 +176,19 @@ std::string helpFolder() {
         return fromEnvironment.toStdString();
     if (!qApp)
         return {};
-    QDir dir(QCoreApplication::applicationDirPath());
+    const QString programDir = QCoreApplication::applicationDirPath();
+    // The build tree first, so a program built beside an installed one reads its own texts.
+    QDir dir(programDir);
     for (int up = 0; up <= 3; ++up) {
         if (QFileInfo(dir.filePath(QStringLiteral("help"))).isDir())
             return QDir::cleanPath(dir.filePath(QStringLiteral("help"))).toStdString();
         if (!dir.cdUp())
             break;
     }
+    // Installed: bin/ and share/divavuro/help under the same prefix.
+    const QString installed = QDir(programDir).filePath(QStringLiteral("../share/divavuro/help"));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed).toStdString();
     return {};
 }
 

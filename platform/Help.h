@@ -4,8 +4,9 @@
 // The help files the programs name ("divavuro.hlp", "winhelp.hlp") are our own HTML
 // texts: a name stands for the file of the same base name with ".html" in the help
 // folder, which is $DIVAVURO_HELP_DIR, else the folder "help" beside the program or
-// up to three folders above it. A help file that does not exist is reported in the
-// help window itself.
+// up to three folders above it (the build tree), else share/divavuro/help under the
+// prefix the program is installed in (bin/..). A help file that does not exist is
+// reported in the help window itself.
 
 #include <string>
 

@@ -5,7 +5,10 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -67,4 +70,28 @@ const Icon* LoadIcon(const char* name) {
         it->second.icon = madeIcons().back().get();
     }
     return it->second.icon;
+}
+
+bool saveIconAsPng(const char* name, int size, const std::string& path) {
+    const Icon* icon = LoadIcon(name);
+    if (!icon || !icon->data().xpm || size < 1)
+        return false;
+    const QImage drawing = QImage(icon->data().xpm).convertToFormat(QImage::Format_ARGB32);
+    if (drawing.isNull())
+        return false;
+    // A pixel drawing keeps its hard edges: it is first enlarged by whole pixels to at
+    // least the size asked for, and only then smoothed down to it.
+    const int side = std::max(drawing.width(), drawing.height());
+    const int factor = (size + side - 1) / side;
+    QImage picture =
+        drawing.scaled(drawing.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (std::max(picture.width(), picture.height()) != size)
+        picture = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A drawing that is not square sits in the middle of a clear square.
+    QImage square(size, size, QImage::Format_ARGB32);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawImage((size - picture.width()) / 2, (size - picture.height()) / 2, picture);
+    painter.end();
+    return square.save(QString::fromStdString(path), "PNG");
 }

@@ -26,3 +26,8 @@ void registerIcon(const char* name, const char* const* xpm);
 // The icon registered under the name, or null. The layer keeps it for the program's
 // life.
 const Icon* LoadIcon(const char* name);
+
+// Writes the drawing of the icon registered under the name as a PNG file of size x
+// size pixels, for the desktop's icon theme; needs no application. False when no
+// icon has the name or the file cannot be written.
+bool saveIconAsPng(const char* name, int size, const std::string& path);

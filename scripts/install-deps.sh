@@ -9,6 +9,8 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation2
     xvfb xauth
     python3-dbf shapelib sqlite3
+    # installing and packaging: the install tests validate, run and package the programs
+    desktop-file-utils appstream shared-mime-info groff-base xdotool x11-utils dpkg-dev
 )
 # Extra packages for a label of tests, e.g. DIVAVURO_EXTRA_PACKAGES="libreoffice-writer-nogui".
 if [[ -n "${DIVAVURO_EXTRA_PACKAGES:-}" ]]; then

@@ -2,6 +2,11 @@
 
 #include <ostream>
 
+// The project's version, given by the build.
+#ifndef DIVAVURO_VERSION
+#error "DIVAVURO_VERSION must be defined by the build"
+#endif
+
 namespace tool {
 
 namespace {
@@ -19,6 +24,7 @@ constexpr const char* Usage =
     "  sort --by FELD[,FELD[,FELD]] [--descending] EIN AUS\n"
     "                      sortiert alle Saetze und schreibt AUS\n"
     "  --help              zeigt diese Hilfe\n"
+    "  --version           zeigt die Versionsnummer\n"
     "\n"
     "Exit-Status: 0 Erfolg, 1 Datei nicht lesbar, nicht schreibbar oder fehlerhaft,\n"
     "2 falscher Aufruf.\n";
@@ -34,6 +40,10 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h" || command == "help") {
         out << Usage;
+        return ExitOk;
+    }
+    if (command == "--version") {
+        out << "divavuro-tool " << DIVAVURO_VERSION << '\n';
         return ExitOk;
     }
     if (command == "convert")
