@@ -93,6 +93,15 @@ int marksOn(const Bitmap& page) {
     return marks;
 }
 
+PrintDialogChoice pagesFromTo(int from, int to, int copies = 1, bool preview = false) {
+    PrintDialogChoice choice;
+    choice.fromPage = from;
+    choice.toPage = to;
+    choice.copies = copies;
+    choice.preview = preview;
+    return choice;
+}
+
 int pdfPageCount(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -145,7 +154,7 @@ TEST_F(PrinterTest, TheDialogsRangeAndCopiesDecideThePages) {
     PrintDialogRequest asked;
     answerNextPrintDialog([&](const PrintDialogRequest& request) {
         asked = request;
-        return PrintDialogChoice{.fromPage = 2, .toPage = 3, .copies = 2};
+        return pagesFromTo(2, 3, 2);
     });
     auto printer = Printer::bitmaps(letterWithOffset());
     CountingPrintout printout(4);
@@ -272,7 +281,7 @@ TEST_F(PrinterTest, ThePreviewShowsThePagesAndLeadsBackToTheDialog) {
         previewPages = request.pageCount;
         return PreviewOutcome::Close;
     });
-    answerNextPrintDialog([](const PrintDialogRequest&) { return PrintDialogChoice{.fromPage = 3, .toPage = 3}; });
+    answerNextPrintDialog([](const PrintDialogRequest&) { return pagesFromTo(3, 3); });
     auto printer = Printer::bitmaps(letterWithOffset());
     CountingPrintout printout(3);
     ASSERT_TRUE(printer->print(nullptr, printout));
@@ -282,7 +291,7 @@ TEST_F(PrinterTest, ThePreviewShowsThePagesAndLeadsBackToTheDialog) {
 
     // "Drucken" in the preview prints what the dialog chose.
     answerNextPrintDialog([](const PrintDialogRequest&) {
-        return PrintDialogChoice{.fromPage = 1, .toPage = 2, .preview = true};
+        return pagesFromTo(1, 2, 1, true);
     });
     answerNextPrintPreview([](const PrintPreviewRequest&) { return PreviewOutcome::Print; });
     CountingPrintout again(3);
