@@ -74,6 +74,8 @@ void paintPage(QPainter& painter, const QPrinter& printer, const QImage& page,
     const double sx = static_cast<double>(printer.resolution()) / std::max(paper.dotsPerInchX, 1);
     const double sy = static_cast<double>(printer.resolution()) / std::max(paper.dotsPerInchY, 1);
     const QRectF target(0, 0, page.width() * sx, page.height() * sy);
+    // PDF files would take pages as JPEG otherwise, blurring the text.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     if (blackAndWhite(page))
         painter.drawImage(target, page.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
     else
