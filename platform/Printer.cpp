@@ -235,6 +235,8 @@ bool Printer::print(Window* owner, Printout& printout, PrintPrompt prompt) {
                 break;
             const auto paintAll = [&](QPrinter& target) {
                 QPainter painter(&target);
+                // Scaled down on screen, thin lines of the page stay visible as grey.
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
                 for (int page = 1; page <= pageCount && printout.hasNextPage(page); ++page) {
                     drawPage(printout, *surface, page);
                     if (page > 1)
