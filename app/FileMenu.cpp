@@ -59,6 +59,9 @@ bool MainWindow::onFileCommand(int id) {
     case CmExit:
         sendMessage(WM_CLOSE);
         return true;
+    case CmPrintTable:
+        printTable();
+        return true;
     case CmPrintForms: // in the menu, but there is no form printout
         return true;
     default:

@@ -57,6 +57,8 @@ private:
     bool onEditCommand(int id);    // EditMenu.cpp
     bool onActionsCommand(int id); // ActionsMenu.cpp
     bool onHelpCommand(int id);    // HelpMenu.cpp
+    // Command 140: the whole list as ruled tables (PrintCommand.cpp).
+    void printTable();
     // Command 245: the current record's info text.
     void showRecordInfo(); // RecordInfoCommand.cpp
 

@@ -6,4 +6,5 @@
 #include "search/ProfileAccess.h"
 
 ProfileIntReader profileIntReader(const char* section);
+ProfileStringReader profileStringReader(const char* section);
 ProfileWriter profileWriter(const char* section);

@@ -9,6 +9,9 @@
 
 using ProfileIntReader = std::function<int(const char* key, int defaultValue)>;
 using ProfileWriter = std::function<void(const char* key, const std::string& value)>;
+// A text by key, at most maxChars characters; the default for a missing key.
+using ProfileStringReader =
+    std::function<std::string(const char* key, const char* defaultText, int maxChars)>;
 
 // The address book's profile file.
 inline constexpr const char* DivavuroProfile = "divavuro.ini";

@@ -23,6 +23,11 @@ constexpr const char* Usage =
     "                      gibt die Nummern der passenden Saetze aus, eine je Zeile\n"
     "  sort --by FELD[,FELD[,FELD]] [--descending] EIN AUS\n"
     "                      sortiert alle Saetze und schreibt AUS\n"
+    "  print [--field FELD,BREITE]... [--margins L,R,O,U] [--blocks N] [--font NAME]\n"
+    "        [--size PUNKTE] [--page-numbers | --no-page-numbers] EIN AUS.pdf\n"
+    "                      druckt alle Saetze als Tabelle in eine PDF-Datei; was nicht\n"
+    "                      angegeben ist, kommt aus Abschnitt DruckDialog in divavuro.ini\n"
+    "                      (nur wenn das Programm mit Fenstern gebaut ist)\n"
     "  --help              zeigt diese Hilfe\n"
     "  --version           zeigt die Versionsnummer\n"
     "\n"
@@ -31,7 +36,8 @@ constexpr const char* Usage =
 
 } // namespace
 
-int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            std::span<const ExtraCommand> extra) {
     if (args.empty()) {
         err << Usage;
         return ExitUsage;
@@ -54,6 +60,9 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return searchCommand(rest, out, err);
     if (command == "sort")
         return sortCommand(rest, out, err);
+    for (const ExtraCommand& e : extra)
+        if (command == e.name)
+            return e.run(rest, out, err);
     err << "divavuro-tool: unbekannter Befehl '" << command << "' (siehe --help)\n";
     return ExitUsage;
 }

@@ -165,6 +165,41 @@ constexpr ControlTemplate ZuordnenControls[] = {
 };
 // clang-format on
 
+// "Drucken", the print settings: the available fields (100) and the printed ones with
+// their widths (101), margins, blocks side by side, page numbers and font. It has no
+// cancel button; Escape cancels.
+// clang-format off
+constexpr ControlTemplate DruckenControls[] = {
+    {100, ListBox, "", 8, 22, 62, 73, LBS_NOTIFY | WS_VSCROLL | LBS_DISABLENOSCROLL},
+    {101, ListBox, "", 8, 117, 74, 81, LBS_NOTIFY},
+    {110, Edit, "", 119, 168, 17, 12},
+    {170, PushButton, "&Entfernen", 94, 184, 45, 15},
+    {120, Edit, "", 148, 20, 22, 12},
+    {130, Edit, "", 148, 38, 22, 12},
+    {140, Edit, "", 148, 56, 22, 12},
+    {145, Edit, "", 148, 75, 22, 12},
+    {150, AutoCheckBox, "&Seitennummern", 101, 114, 65, 12},
+    {160, PushButton, "&Zeichensatz...", 102, 133, 60, 15},
+    {190, Edit, "", 211, 114, 18, 12},
+    {1, DefPushButton, "&OK", 206, 11, 60, 20},
+    {102, GroupBox, "R\xE4nder", 94, 8, 98, 84},
+    {103, GroupBox, "Optionen", 94, 100, 144, 56},
+    {IDC_STATIC, StaticText, "verf\xFCgbare Felder:", 8, 9, 61, 9},
+    {IDC_STATIC, StaticText, "zu druckende Felder:", 8, 104, 70, 9},
+    {IDC_STATIC, StaticText, "Breite:", 94, 170, 22, 9},
+    {IDC_STATIC, StaticText, "% der Spalte", 138, 170, 42, 8},
+    {IDC_STATIC, StaticText, "linker Rand:", 100, 22, 47, 9},
+    {IDC_STATIC, StaticText, "rechter Rand:", 100, 40, 47, 9},
+    {IDC_STATIC, StaticText, "oberer Rand:", 100, 58, 47, 9},
+    {IDC_STATIC, StaticText, "unterer Rand:", 100, 77, 47, 9},
+    {IDC_STATIC, StaticText, "mm", 174, 22, 16, 8},
+    {IDC_STATIC, StaticText, "mm", 174, 40, 16, 8},
+    {IDC_STATIC, StaticText, "mm", 174, 58, 16, 8},
+    {IDC_STATIC, StaticText, "mm", 174, 77, 16, 8},
+    {IDC_STATIC, StaticText, "Spalten:", 179, 116, 31, 9},
+};
+// clang-format on
+
 constexpr std::array DivavuroDialogTemplates = {
     DialogTemplate{"PRG_INFO",
                    "Info \xFC"
@@ -175,6 +210,7 @@ constexpr std::array DivavuroDialogTemplates = {
     DialogTemplate{"ZUORDNEN", "Feld-Zuordnung", 20, 24, 279, 176, ZuordnenControls},
     DialogTemplate{"SUCHEN", "Suchen", 12, 24, 289, 155, SuchenControls},
     DialogTemplate{"SORTIEREN", "Sortieren", 29, 39, 255, 95, SortierenControls},
+    DialogTemplate{"DRUCKEN", "Drucken", 12, 22, 274, 207, DruckenControls},
 };
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+// "Drucken": what the table printout prints and how. The fields to print are picked
+// from the field table into a second list as "name,width" entries, in print order;
+// margins in millimetres, the number of tables side by side ("Spalten"), page
+// numbers and the font (from the printer's fonts) complete the settings. Margins,
+// blocks, page numbers, font and the width offered for the next field come from and
+// go to section "DruckDialog" at OK; the list of printed fields starts empty at every
+// opening. There is no cancel button: Escape cancels and writes nothing.
+
+#include "print/PrintSettings.h"
+
+#include "platform/Dialog.h"
+
+#include <string_view>
+
+class Dc;
+
+class PrintSettingsDialog : public Dialog {
+public:
+    static constexpr int AvailableFieldsId = 100;
+    static constexpr int PrintedFieldsId = 101;
+    static constexpr int WidthId = 110;
+    static constexpr int LeftMarginId = 120;
+    static constexpr int RightMarginId = 130;
+    static constexpr int TopMarginId = 140;
+    static constexpr int BottomMarginId = 145;
+    static constexpr int PageNumbersId = 150;
+    static constexpr int FontId = 160;
+    static constexpr int RemoveId = 170;
+    static constexpr int PageColumnsId = 190;
+
+    // The most characters of the width box that go into an entry.
+    static constexpr std::size_t MaxWidthText = 9;
+
+    explicit PrintSettingsDialog(Window* parent, std::string_view templateName = "Drucken");
+
+    // Set by the caller before the run: the font dialog lists this printer's fonts.
+    Dc* printerDC = nullptr;
+    // Complete after OK. After Cancel it prints nothing: no printed fields.
+    PrintSettings printSettings;
+
+    void setupWindow() override;
+    void onCommand(int id, int notifyCode) override;
+    void ok() override;
+    void cancel() override;
+
+private:
+    void addField();
+    void widthChanged();
+    void removeField();
+    void chooseFont();
+};

@@ -1,0 +1,143 @@
+// Command 140 through the real main window: the print settings dialog, the print
+// dialog and the pages in a PDF file, answered as a user would.
+#include "tests/app/AppTestSupport.h"
+
+#include "app/AddressApp.h"
+#include "app/MainWindow.h"
+#include "app/TablePrintout.h"
+#include "resources/divavuro/DivavuroCommands.h"
+
+#include "platform/MessageBox.h"
+#include "platform/PrintDialog.h"
+#include "platform/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::processEvents;
+
+constexpr int PrintToolSlot = 4;
+
+// The pages a PDF file holds.
+int pdfPages(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!pdf.starts_with("%PDF"))
+        return -1;
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    return pages;
+}
+
+class PrintCommandTest : public ::testing::Test {
+protected:
+    PrintCommandTest() {
+        fs::remove(profilePath("divavuro.ini"));
+        setPrinterSetup(PrinterSetup::PdfOnly);
+        list = std::make_unique<AddressList>();
+        for (int i = 1; i < 100; ++i)
+            list->append(AddressRecord{});
+        for (int i = 0; i < 100; ++i)
+            list->at(i).field(Name) = "Satz " + std::to_string(i + 1);
+        app = std::make_unique<AddressApp>(*list);
+        app->initInstance();
+        testing_support::showAndWait(*app->mainWindow());
+    }
+    ~PrintCommandTest() override {
+        app.reset();
+        list.reset();
+        setPrinterSetup(PrinterSetup::System);
+        clearDialogAnswers();
+        clearPrintDialogAnswers();
+        clearMessageBoxAnswers();
+    }
+    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
+
+    void printFromMenu() {
+        ASSERT_TRUE(testing_support::chooseMenuItem(window(), CmPrintTable));
+        processEvents();
+        EXPECT_EQ(pendingDialogAnswers(), 0);
+        EXPECT_EQ(pendingPrintDialogAnswers(), 0);
+        EXPECT_EQ(pendingMessageBoxAnswers(), 0);
+        EXPECT_EQ(dialogsLeftOpen(), 0);
+    }
+
+    ScratchDirectory scratch;
+    std::unique_ptr<AddressList> list;
+    std::unique_ptr<AddressApp> app;
+};
+
+TEST_F(PrintCommandTest, SettingsThenThePrintDialogThenPagesInAFile) {
+    answerNextDialog([](DialogDriver& driver) {
+        EXPECT_EQ(driver.dialog().templateName(), "Drucken");
+        driver.choose(100, Name);
+        driver.fill(190, "2");
+        driver.pressOk();
+    });
+    PrintDialogRequest asked;
+    const fs::path pdf = scratch.path() / "tabelle.pdf";
+    answerNextPrintDialog([&](const PrintDialogRequest& request) {
+        asked = request;
+        PrintDialogChoice choice;
+        choice.pdfFile = pdf.string();
+        return choice;
+    });
+    printFromMenu();
+    EXPECT_EQ(asked.title, "Merolin - Tabelle");
+    EXPECT_TRUE(asked.pdfOnly) << "no printer set up: a PDF file";
+    // A4 at 300 dpi, 30 mm margins: 3508 - 2 * 354 = 2800 pixels hold 43 rows of 64,
+    // the header, 41 records and the page number, so 100 records take 2 pages of 2 blocks.
+    EXPECT_EQ(asked.maxPage, 2);
+    EXPECT_EQ(pdfPages(pdf), 2);
+}
+
+TEST_F(PrintCommandTest, TheToolButtonPrintsTooAndEscapeInTheSettingsEndsTheRun) {
+    answerNextDialog([](DialogDriver& driver) { driver.pressKey(VK_ESCAPE); });
+    // Waits for a print dialog that must not come.
+    answerNextPrintDialog([](const PrintDialogRequest&) { return std::nullopt; });
+    testing_support::clickLeft(*window().toolBar->button(PrintToolSlot), 12, 12);
+    processEvents();
+    EXPECT_EQ(pendingDialogAnswers(), 0) << "the settings dialog came";
+    EXPECT_EQ(pendingPrintDialogAnswers(), 1) << "the print dialog did not";
+    EXPECT_FALSE(fs::exists(profilePath("divavuro.ini")));
+}
+
+TEST_F(PrintCommandTest, SettingsWithoutRoomAreToldAndNothingPrints) {
+    answerNextDialog([](DialogDriver& driver) {
+        driver.fill(140, "150");
+        driver.fill(145, "150");
+        driver.pressOk();
+    });
+    MessageBoxRequest told;
+    answerNextMessageBox([&](const MessageBoxRequest& request) {
+        told = request;
+        return IDOK;
+    });
+    printFromMenu();
+    EXPECT_EQ(told.text, TablePrintout::NoRoomMessage);
+    EXPECT_EQ(told.owner, &window());
+}
+
+TEST_F(PrintCommandTest, NoPrinterAndNoPdfIsToldAfterTheSettings) {
+    setPrinterSetup(PrinterSetup::Nothing);
+    MessageBoxRequest told;
+    answerNextMessageBox([&](const MessageBoxRequest& request) {
+        told = request;
+        return IDOK;
+    });
+    printFromMenu();
+    EXPECT_NE(told.text.find("Merolin - Tabelle"), std::string::npos) << told.text;
+    EXPECT_NE(told.text.find("kein Drucker"), std::string::npos) << told.text;
+}
+
+} // namespace
