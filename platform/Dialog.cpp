@@ -196,7 +196,9 @@ QWidget* Dialog::createFrameWidget(QWidget*) {
     logFont.lfHeight = -((t->fontPointSize * 96 + 36) / 72);
     logFont.lfWeight = FW_NORMAL;
     logFont.lfFaceName = t->fontFace ? t->fontFace : "MS Sans Serif";
-    d.font = std::make_unique<Font>(logFont);
+    // Made once: the controls of a dialog run again keep pointing at it.
+    if (!d.font)
+        d.font = std::make_unique<Font>(logFont);
     frame->setFont(resolvedFont(*d.font).font);
 
     // Place and size: the client area in dialog units, placed relative to the
@@ -267,6 +269,8 @@ void Dialog::setupWindow() {
                                                           r.width(), r.height(), style);
                 break;
             }
+            // Every control gets the dialog's font, as WM_SETFONT gave it.
+            control->setFont(dialogImpl_->font.get(), false);
             controls_.push_back(std::move(control));
         }
     }
