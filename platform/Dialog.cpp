@@ -6,6 +6,7 @@
 #include "platform/ResourceNames.h"
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/DcSurface.h"
+#include "platform/qt/ModalReturn.h"
 #include "platform/qt/WindowAccess.h"
 
 #include <QApplication>
@@ -96,10 +97,17 @@ const DialogTemplate* findDialogTemplate(std::string_view name) {
 
 namespace {
 
+// A caption, and a close button only with a system menu: no minimize or maximize.
+Qt::WindowFlags dialogFlags(unsigned long style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
 class DialogFrame : public QWidget {
 public:
-    explicit DialogFrame(QWidget* owner)
-        : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
+    DialogFrame(QWidget* owner, unsigned long style) : QWidget(owner, dialogFlags(style)) {}
 };
 
 bool insideMultiLineEdit(QWidget* widget) {
@@ -191,7 +199,7 @@ QWidget* Dialog::createFrameWidget(QWidget*) {
     QWidget* owner = parent() && WindowAccess::frameWidget(*parent())
                          ? WindowAccess::frameWidget(*parent())->window()
                          : nullptr;
-    auto* frame = new DialogFrame(owner);
+    auto* frame = new DialogFrame(owner, attr.style);
     LogFont logFont;
     logFont.lfHeight = -((t->fontPointSize * 96 + 36) / 72);
     logFont.lfWeight = FW_NORMAL;
@@ -281,6 +289,7 @@ int Dialog::execute() {
     DialogImpl& d = *dialogImpl_;
     if (!qApp || !d.dialogTemplate || running_ || isCreated())
         return -1;
+    const ModalReturn modalReturn;
     running_ = true;
     result_ = IDCANCEL;
     if (!create()) {
