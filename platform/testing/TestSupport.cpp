@@ -192,4 +192,24 @@ bool chooseMenuItem(Window& window, int command) {
     return true;
 }
 
+bool chooseSystemMenuItem(Window& window, unsigned command) {
+    WindowImpl& impl = WindowAccess::impl(window);
+    Menu* menu = window.getSystemMenu();
+    if (!menu || !impl.outer)
+        return false;
+    impl.showSystemMenu(impl.outer->mapToGlobal(QPoint(0, 0)));
+    processEvents();
+    QAction* action = findAction(*menu, static_cast<int>(command));
+    QMenu* shown = menu->view().popup;
+    const bool enabled = action && action->isEnabled();
+    if (shown)
+        shown->hide();
+    processEvents();
+    if (!enabled)
+        return false;
+    action->trigger();
+    processEvents();
+    return true;
+}
+
 } // namespace testing_support

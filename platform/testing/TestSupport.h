@@ -47,5 +47,8 @@ ColorRef pixelAt(Window& window, int x, int y);
 
 // Chooses a menu item of the window's menu bar by command as the user would.
 bool chooseMenuItem(Window& window, int command);
+// Opens the window's system menu as the user would and chooses the entry (SC_...);
+// false when the menu has no such entry or it is grayed.
+bool chooseSystemMenuItem(Window& window, unsigned command);
 
 } // namespace testing_support
