@@ -4,6 +4,7 @@
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/InputFilter.h"
 #include "platform/qt/MenuView.h"
+#include "platform/qt/PlatformLook.h"
 #include "platform/qt/WindowAccess.h"
 #include "platform/qt/WindowImpl.h"
 
@@ -80,6 +81,7 @@ bool Window::create() {
     if (impl_->created)
         return false;
     ensureInputFilter();
+    ensurePlatformLook();
     const std::string name = className();
     WindowClassInfo* info = registeredClass(name);
     if (!info) {

@@ -19,6 +19,9 @@ namespace testing_support {
 namespace {
 
 QWidget* keyTarget(Window& window) {
+    // An open menu has the keyboard, as it grabs it from a user.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
     QWidget* focus = QApplication::focusWidget();
     QWidget* top = frameWidgetOf(window) ? frameWidgetOf(window)->window() : nullptr;
     if (focus && top && focus->window() == top)

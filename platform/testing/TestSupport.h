@@ -32,7 +32,7 @@ void clickRight(Window& window, int x, int y, unsigned keys = 0);
 void moveMouse(Window& window, int x, int y, unsigned keys = 0);
 
 // A key press and release on the widget that has the focus in the window's top-level
-// window. Modifier flags FSHIFT, FCONTROL, FALT.
+// window, or on the open menu. Modifier flags FSHIFT, FCONTROL, FALT.
 void pressKey(Window& window, int virtualKey, unsigned modifierFlags = 0);
 // Types text (code page 1252) into the focused widget.
 void typeText(Window& window, std::string_view text);

@@ -100,8 +100,9 @@ TEST(ModalReturn, TheKeyboardGoesBackToWhereItWas) {
     ts::processEvents();
     ASSERT_TRUE(edit.hasFocus());
 
-    whenBoxShows([&](QMessageBox&) {
-        // The box took the activation; something else could take it next.
+    whenBoxShows([&](QMessageBox& box) {
+        // The box takes the activation away from the owner.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
         EXPECT_NE(QApplication::activeWindow(), ts::frameWidgetOf(owner));
     });
     MessageBox(&owner, "keinen Satz gefunden !", "Suchen", MB_ICONEXCLAMATION);
