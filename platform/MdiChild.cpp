@@ -56,3 +56,19 @@ void MdiChild::activate() {
     if (area && sub)
         area->setActiveSubWindow(sub);
 }
+
+void MdiChild::onSysCommand(unsigned command) {
+    auto* area = frame_ ? qobject_cast<QMdiArea*>(frame_->mdiArea()) : nullptr;
+    switch (command & 0xFFF0) {
+    case SC_NEXTWINDOW:
+        if (area)
+            area->activateNextSubWindow();
+        return;
+    case SC_PREVWINDOW:
+        if (area)
+            area->activatePreviousSubWindow();
+        return;
+    default:
+        Window::onSysCommand(command);
+    }
+}
