@@ -81,7 +81,7 @@ void MainWindow::searchNext() {
 }
 
 void MainWindow::replaceFields() {
-    // Its shortcut arrives even while the grayed item is not offered.
+    // Without marked records there is nothing to fill in.
     if (list_.markedCount() == 0)
         return;
     AddressDialog dialog(this);

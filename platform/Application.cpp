@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/InputFilter.h"
+#include "platform/qt/PlatformLook.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -30,6 +31,7 @@ void startPlatform(int argc, char** argv) {
     static int count = argc;
     new QApplication(count, argv);
     ensureInputFilter();
+    ensurePlatformLook();
 }
 
 Application::Application(std::string_view name, int showCommand)
@@ -37,6 +39,7 @@ Application::Application(std::string_view name, int showCommand)
     if (!QCoreApplication::instance())
         new QApplication(storedArgc, defaultArgv);
     ensureInputFilter();
+    ensurePlatformLook();
     installGermanTranslations();
     theApplication = this;
 }

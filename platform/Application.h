@@ -4,8 +4,8 @@
 // and the message loop. There is one per program; it uses the running QApplication
 // when there is one and makes one otherwise.
 
-#include "platform/Accelerators.h"
 #include "base/Codes.h"
+#include "platform/Accelerators.h"
 
 #include <memory>
 #include <string>
@@ -54,8 +54,9 @@ public:
     void mainWindowClosed();
 
     // Keys of the table become WM_COMMAND messages to the main window before any
-    // window or control sees them, as long as no modal dialog runs. The table must
-    // outlive its use.
+    // window or control sees them, as long as no modal dialog runs. The key of a
+    // command whose item in the main window's menu is grayed is taken and sends
+    // nothing. The table must outlive its use.
     void setAccelerators(AcceleratorTable table);
     AcceleratorTable accelerators() const { return accelerators_; }
 

@@ -6,6 +6,7 @@
 #include "platform/ResourceNames.h"
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/DcSurface.h"
+#include "platform/qt/ModalReturn.h"
 #include "platform/qt/WindowAccess.h"
 
 #include <QApplication>
@@ -96,10 +97,17 @@ const DialogTemplate* findDialogTemplate(std::string_view name) {
 
 namespace {
 
+// A caption, and a close button only with a system menu: no minimize or maximize.
+Qt::WindowFlags dialogFlags(unsigned long style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
 class DialogFrame : public QWidget {
 public:
-    explicit DialogFrame(QWidget* owner)
-        : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
+    DialogFrame(QWidget* owner, unsigned long style) : QWidget(owner, dialogFlags(style)) {}
 };
 
 bool insideMultiLineEdit(QWidget* widget) {
@@ -191,12 +199,14 @@ QWidget* Dialog::createFrameWidget(QWidget*) {
     QWidget* owner = parent() && WindowAccess::frameWidget(*parent())
                          ? WindowAccess::frameWidget(*parent())->window()
                          : nullptr;
-    auto* frame = new DialogFrame(owner);
+    auto* frame = new DialogFrame(owner, attr.style);
     LogFont logFont;
     logFont.lfHeight = -((t->fontPointSize * 96 + 36) / 72);
     logFont.lfWeight = FW_NORMAL;
     logFont.lfFaceName = t->fontFace ? t->fontFace : "MS Sans Serif";
-    d.font = std::make_unique<Font>(logFont);
+    // Made once: the controls of a dialog run again keep pointing at it.
+    if (!d.font)
+        d.font = std::make_unique<Font>(logFont);
     frame->setFont(resolvedFont(*d.font).font);
 
     // Place and size: the client area in dialog units, placed relative to the
@@ -267,6 +277,8 @@ void Dialog::setupWindow() {
                                                           r.width(), r.height(), style);
                 break;
             }
+            // Every control gets the dialog's font, as WM_SETFONT gave it.
+            control->setFont(dialogImpl_->font.get(), false);
             controls_.push_back(std::move(control));
         }
     }
@@ -277,6 +289,7 @@ int Dialog::execute() {
     DialogImpl& d = *dialogImpl_;
     if (!qApp || !d.dialogTemplate || running_ || isCreated())
         return -1;
+    const ModalReturn modalReturn;
     running_ = true;
     result_ = IDCANCEL;
     if (!create()) {

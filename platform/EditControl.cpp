@@ -2,6 +2,7 @@
 
 #include "platform/Cursor.h"
 #include "platform/qt/AnsiText.h"
+#include "platform/qt/WindowImpl.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,8 +51,8 @@ QString cutToRoom(const QString& text, int room) {
     return text.left(i);
 }
 
-// The pixels a line edit shows text in, as the edit lays it out.
-int lineEditTextWidth(const QLineEdit& edit) {
+// The part of a line edit that shows text, as the edit lays it out.
+QRect lineEditTextRect(const QLineEdit& edit) {
     QStyleOptionFrame option;
     option.initFrom(&edit);
     option.rect = edit.contentsRect();
@@ -63,8 +64,13 @@ int lineEditTextWidth(const QLineEdit& edit) {
     option.features = QStyleOptionFrame::None;
     QRect r = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
     r = r.marginsRemoved(edit.textMargins());
-    // The edit keeps two pixels on either side and one for the caret.
-    return r.width() - 2 * 2 - 1;
+    // The edit keeps two pixels on either side and one for the caret; a wider text
+    // scrolls.
+    return r.adjusted(2, 0, -2 - 1, 0);
+}
+
+int lineEditTextWidth(const QLineEdit& edit) {
+    return lineEditTextRect(edit).width();
 }
 
 // Guards what the user puts into a Qt line edit or plain text edit.
@@ -331,6 +337,17 @@ void EditControl::setSelection(int start, int end) {
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         d.plain->setTextCursor(cursor);
     }
+}
+
+Rect EditControl::textRect() const {
+    const EditImpl& d = *editImpl_;
+    if (d.line)
+        return fromQRect(lineEditTextRect(*d.line));
+    if (d.plain) {
+        const int margin = static_cast<int>(d.plain->document()->documentMargin());
+        return fromQRect(d.plain->viewport()->geometry().adjusted(margin, margin, -margin, -margin));
+    }
+    return getClientRect();
 }
 
 void EditControl::focusChanged(bool gained) {

@@ -47,6 +47,10 @@ public:
 
     void setText(std::string_view text) override;
 
+    // EM_GETRECT: the part of the client area that shows text; a single line wider
+    // than it scrolls (with ES_AUTOHSCROLL) or is refused.
+    Rect textRect() const;
+
     std::string className() const override { return "Edit"; }
     void getWindowClass(WindowClass& windowClass) override;
 

@@ -5,6 +5,7 @@
 #include "platform/Translations.h"
 #include "platform/Window.h"
 #include "platform/qt/AnsiText.h"
+#include "platform/qt/ModalReturn.h"
 #include "platform/qt/WindowAccess.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ QWidget* ownerWidget(Window* owner) {
 
 std::optional<FileDialogChoice> showFileDialog(const OpenFileName& ofn, bool save) {
     installGermanTranslations();
+    const ModalReturn modalReturn;
     QFileDialog dialog(ownerWidget(ofn.owner), fromAnsi(ofn.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);

@@ -4,6 +4,7 @@
 #include "platform/Translations.h"
 #include "platform/Window.h"
 #include "platform/qt/AnsiText.h"
+#include "platform/qt/ModalReturn.h"
 #include "platform/qt/WindowAccess.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ std::optional<FontDialogChoice> showFontDialog(const ChooseFontData& data,
     QWidget* owner = data.owner && WindowAccess::frameWidget(*data.owner)
                          ? WindowAccess::frameWidget(*data.owner)->window()
                          : QApplication::activeWindow();
+    const ModalReturn modalReturn;
     QFontDialog dialog(start, owner);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)

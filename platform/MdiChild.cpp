@@ -23,6 +23,9 @@ QWidget* MdiChild::createFrameWidget(QWidget*) {
     auto* area = frame_ ? qobject_cast<QMdiArea*>(frame_->mdiArea()) : nullptr;
     if (!area)
         return nullptr;
+    // Where the platform puts a child whose program leaves the placement open: the
+    // next step of the stagger, counting the children already there.
+    const Rect defaultRect = frame_->defaultChildRect();
     QWidget* inner = Window::createFrameWidget(nullptr);
     // Qt draws a close button wherever a sub-window has a system menu, so a child
     // without the Close command goes without the system menu as well; minimize and
@@ -37,6 +40,9 @@ QWidget* MdiChild::createFrameWidget(QWidget*) {
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = area->addSubWindow(inner, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (attr.x == CW_USEDEFAULT || attr.y == CW_USEDEFAULT || attr.w == CW_USEDEFAULT ||
+        attr.h == CW_USEDEFAULT)
+        sub->setGeometry(toQRect(defaultRect));
     QObject::connect(sub, &QObject::destroyed, &WindowAccess::impl(*this), [this] {
         if (frame_)
             frame_->updateWindowMenu();
@@ -49,4 +55,20 @@ void MdiChild::activate() {
     auto* sub = qobject_cast<QMdiSubWindow*>(WindowAccess::frameWidget(*this));
     if (area && sub)
         area->setActiveSubWindow(sub);
+}
+
+void MdiChild::onSysCommand(unsigned command) {
+    auto* area = frame_ ? qobject_cast<QMdiArea*>(frame_->mdiArea()) : nullptr;
+    switch (command & 0xFFF0) {
+    case SC_NEXTWINDOW:
+        if (area)
+            area->activateNextSubWindow();
+        return;
+    case SC_PREVWINDOW:
+        if (area)
+            area->activatePreviousSubWindow();
+        return;
+    default:
+        Window::onSysCommand(command);
+    }
 }

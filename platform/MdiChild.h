@@ -19,6 +19,9 @@ public:
     MdiFrame& frame() const { return *frame_; }
     // Makes it the active child.
     void activate();
+    // SC_NEXTWINDOW and SC_PREVWINDOW activate the next and the previous child; the
+    // other system commands as for any window.
+    void onSysCommand(unsigned command) override;
 
 protected:
     QWidget* createFrameWidget(QWidget* parentWidget) override;

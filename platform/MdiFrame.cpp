@@ -1,6 +1,7 @@
 #include "platform/MdiFrame.h"
 
 #include "platform/MdiChild.h"
+#include "platform/MdiPlacement.h"
 #include "platform/Menu.h"
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/MenuView.h"
@@ -9,6 +10,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <algorithm>
 #include <string>
 
@@ -100,13 +102,51 @@ MdiChild* MdiFrame::activeChild() const {
 }
 
 void MdiFrame::cascadeChildren() {
-    if (QMdiArea* area = areaOf(client_.get())) {
-        // Maximized children give up their state to be cascaded, as the platform does.
-        for (QMdiSubWindow* sub : area->subWindowList())
-            if (sub->isMaximized())
-                sub->showNormal();
-        area->cascadeSubWindows();
+    QMdiArea* area = areaOf(client_.get());
+    if (!area)
+        return;
+    // Maximized children give up their state to be cascaded, as the platform does.
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->isMaximized())
+            sub->showNormal();
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    int iconRow = 0;
+    for (QMdiSubWindow* sub : stacked)
+        if (sub->isVisible() && sub->isMinimized())
+            iconRow = std::max(iconRow, sub->height());
+    // The one at the bottom of the pile starts at the top left; the active one, on
+    // top, ends furthest in. Icons stay icons and keep their row free.
+    const Size client{area->viewport()->width(), area->viewport()->height()};
+    int index = 0;
+    for (QMdiSubWindow* sub : stacked) {
+        if (!sub->isVisible() || sub->isMinimized())
+            continue;
+        sub->setGeometry(toQRect(mdiStaggeredRect(client, captionSpacing(), index++, iconRow)));
     }
+    if (iconRow > 0)
+        arrangeIcons();
+}
+
+int MdiFrame::captionSpacing() const {
+    // A caption row and the frame above it, as the platform staggers its children.
+    const QWidget* area = mdiArea();
+    if (!area)
+        return 1;
+    const QStyle* style = area->style();
+    return std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area) +
+                        style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, area),
+                    1);
+}
+
+Rect MdiFrame::defaultChildRect() const {
+    QMdiArea* area = areaOf(client_.get());
+    if (!area)
+        return {};
+    // The viewport gets its size only once the area is laid out; until then it is
+    // the area inside its border.
+    const QRect inside = area->isVisible() ? area->viewport()->rect() : area->contentsRect();
+    return mdiStaggeredRect(Size{inside.width(), inside.height()}, captionSpacing(),
+                            static_cast<int>(openChildren().size()));
 }
 
 void MdiFrame::tileChildren() {

@@ -28,7 +28,10 @@ public:
     const std::vector<MdiChild*>& mdiChildren() const { return mdiChildren_; }
     MdiChild* activeChild() const;
 
+    // Staggered from the top left, each child sized to most of the client area.
     void cascadeChildren();
+    // The step of the stagger: a caption row and the frame above it.
+    int captionSpacing() const;
     void tileChildren();
     void arrangeIcons();
 
@@ -50,6 +53,8 @@ private:
     // The children whose windows exist, in the order they were made.
     std::vector<MdiChild*> openChildren() const;
     QWidget* mdiArea() const;
+    // Where the next child goes when the program leaves its placement open.
+    Rect defaultChildRect() const;
 
     std::unique_ptr<Window> client_;
     Menu* windowMenu_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 #include "platform/qt/AnsiText.h"
+#include "platform/qt/ModalReturn.h"
 #include "platform/qt/WindowAccess.h"
 
 #include <QApplication>
@@ -52,14 +53,24 @@ int MessageBox(Window* owner, const char* text, const char* caption, unsigned st
     if (!qApp)
         return 0;
 
+    const ModalReturn modalReturn;
     QMessageBox box(parentFor(owner));
     box.setWindowTitle(fromAnsi(caption ? caption : ""));
     box.setTextFormat(Qt::PlainText);
     box.setText(fromAnsi(text ? text : ""));
     box.setIcon(iconOf(style));
-    if ((style & MB_TYPEMASK) == MB_YESNO) {
-        QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    // A caption and at most a close button: the system menu of a Yes/No box has no
+    // Close, that of an OK box closes as OK does.
+    const bool yesNo = (style & MB_TYPEMASK) == MB_YESNO;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!yesNo)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    box.setWindowFlags(flags);
+    if (yesNo) {
+        // The underlined letter alone answers a message box, as does Alt with it.
+        QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();

@@ -4,6 +4,7 @@
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/InputFilter.h"
 #include "platform/qt/MenuView.h"
+#include "platform/qt/PlatformLook.h"
 #include "platform/qt/WindowAccess.h"
 #include "platform/qt/WindowImpl.h"
 
@@ -80,6 +81,7 @@ bool Window::create() {
     if (impl_->created)
         return false;
     ensureInputFilter();
+    ensurePlatformLook();
     const std::string name = className();
     WindowClassInfo* info = registeredClass(name);
     if (!info) {
@@ -123,12 +125,9 @@ bool Window::create() {
     const bool leftOpen = attr.x == CW_USEDEFAULT || attr.y == CW_USEDEFAULT ||
                           attr.w == CW_USEDEFAULT || attr.h == CW_USEDEFAULT;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(outer)) {
-        if (!leftOpen) {
+        // Left open, the MDI child has taken its place in the stagger.
+        if (!leftOpen)
             sub->setGeometry(attr.x, attr.y, attr.w, attr.h);
-        } else if (QWidget* area = sub->parentWidget()) {
-            sub->resize(std::max(area->width() * 2 / 3, 200),
-                        std::max(area->height() * 2 / 3, 150));
-        }
     } else if (attr.style & WS_CHILD) {
         geometry =
             QRect(attr.x == CW_USEDEFAULT ? 0 : attr.x, attr.y == CW_USEDEFAULT ? 0 : attr.y,

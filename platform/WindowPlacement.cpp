@@ -83,16 +83,19 @@ bool Window::showWindow(int showCommand) {
     QWidget* outer = impl_->outer;
     if (!outer)
         return false;
-    const bool wasVisible = outer->isVisible();
+    const bool wasVisible = outer->isVisible() || impl_->desktopIcon;
     const bool wasNormal = impl_->inNormalState();
     impl_->maximizing = false;
+    bool minimizing = false;
     switch (showCommand) {
     case SW_HIDE:
+        impl_->removeDesktopIcon();
         outer->hide();
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
     case SW_SHOWNOACTIVATE:
+        impl_->removeDesktopIcon();
         if (showCommand == SW_RESTORE && outer->isMinimized() && impl_->restoreToMaximized) {
             impl_->maximizing = !outer->isWindow();
             outer->showMaximized();
@@ -102,21 +105,29 @@ bool Window::showWindow(int showCommand) {
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
-        outer->showMinimized();
+        minimizing = true;
+        if (!impl_->desktopIcon)
+            outer->showMinimized();
         break;
     case SW_SHOWMAXIMIZED:
+        impl_->removeDesktopIcon();
         impl_->maximizing = !outer->isWindow();
         outer->showMaximized();
         break;
     case SW_SHOW:
     case SW_SHOWNA:
     default:
-        outer->show();
+        if (!impl_->desktopIcon)
+            outer->show();
         break;
     }
-    if (showCommand != SW_HIDE && showCommand != SW_SHOWNOACTIVATE && showCommand != SW_SHOWNA &&
-        showCommand != SW_SHOWMINNOACTIVE && outer->isWindow())
+    // Activating a window that has just been minimized would bring it back at once
+    // (window managers restore what is activated).
+    if (!minimizing && showCommand != SW_HIDE && showCommand != SW_SHOWNOACTIVATE &&
+        showCommand != SW_SHOWNA && outer->isWindow() && !impl_->desktopIcon)
         outer->activateWindow();
+    if (minimizing && outer->isWindow())
+        impl_->iconifyOrShowDesktopIcon();
     if (!wasNormal)
         impl_->backToNormalRect();
     if (impl_->frame)
@@ -126,7 +137,8 @@ bool Window::showWindow(int showCommand) {
 }
 
 bool Window::isVisible() const {
-    return impl_->outer && impl_->outer->isVisible();
+    // A minimized window is visible, also as the layer's desktop icon.
+    return impl_->outer && (impl_->outer->isVisible() || impl_->desktopIcon);
 }
 bool Window::isIconic() const {
     return impl_->outer && impl_->outer->isMinimized();

@@ -29,7 +29,35 @@ constexpr AreaBounds Areas[] = {
 } // namespace
 
 FormViewModel::FormViewModel(AddressList& list, FormViewActions& actions)
-    : list_(list), actions_(actions) {}
+    : list_(list), actions_(actions) {
+    for (int field = 1; field <= FieldCount; ++field)
+        editWidths_[static_cast<std::size_t>(field - 1)] = placeOf(field).editWidth;
+}
+
+int FormViewModel::editRoom(int field) const {
+    // What a grown edit keeps clear before the next thing on its row.
+    constexpr int Gap = 10;
+    const FormField& place = placeOf(field);
+    const int top = place.edit.y;
+    int limit = FormWidth;
+    for (const FormField& other : FormLayout)
+        if (other.label.y == top && other.label.x > place.edit.x)
+            limit = std::min(limit, other.label.x);
+    const Rect markBox = {590, 10, 590 + MarkBoxSize, 10 + MarkBoxSize};
+    if (top < markBox.bottom && top + editHeight_ > markBox.top)
+        limit = std::min(limit, markBox.left);
+    // The edit's window stands 2 pixels left of its nominal x.
+    return std::max(limit - Gap - (place.edit.x - 2), place.editWidth);
+}
+
+void FormViewModel::fitEditWidth(int field, int width) {
+    if (field < 1 || field > FieldCount ||
+        std::find(WholeValueFields.begin(), WholeValueFields.end(), field) ==
+            WholeValueFields.end())
+        return;
+    editWidths_[static_cast<std::size_t>(field - 1)] =
+        std::clamp(width, placeOf(field).editWidth, editRoom(field));
+}
 
 void FormViewModel::setUp(int fontHeight, int profileWX, int profileWY) {
     editHeight_ = fontHeight + 4;
@@ -80,7 +108,7 @@ Rect FormViewModel::editRect(int field) const {
     const FormField& place = placeOf(field);
     const int x = left() + place.edit.x - 2;
     const int y = top() + place.edit.y;
-    return {x, y, x + place.editWidth, y + editHeight_};
+    return {x, y, x + editWidth(field), y + editHeight_};
 }
 
 Point FormViewModel::underlineFrom(int field) const {
@@ -90,7 +118,7 @@ Point FormViewModel::underlineFrom(int field) const {
 
 Point FormViewModel::underlineTo(int field) const {
     const FormField& place = placeOf(field);
-    return {left() + place.edit.x + place.editWidth + 1, top() + place.edit.y + editHeight_ + 1};
+    return {left() + place.edit.x + editWidth(field) + 1, top() + place.edit.y + editHeight_ + 1};
 }
 
 Rect FormViewModel::areaBounds(FormArea area) const {

@@ -55,6 +55,10 @@ inline constexpr std::array<FormField, FieldCount> FormLayout = {{
     {{15, 380}, {115, 380}, 400},
 }};
 
+// The fields the card was laid out to show whole: numbers of a few digits. Their
+// edits grow where the font at hand needs more room for a full-length value.
+inline constexpr std::array<int, 6> WholeValueFields = {7, 10, 11, 12, 14, 15};
+
 // The places a press on the form acts on, in the order they are tested.
 enum class FormArea { FirstTab, PreviousTab, NextTab, LastTab, MarkBox };
 
@@ -81,6 +85,14 @@ public:
     // Once the window exists: the edit height from the list font's cell height, the
     // scroll position as the profile keeps it, record 1.
     void setUp(int fontHeight, int profileWX, int profileWY);
+    // An edit of the fields in WholeValueFields that needs `width` pixels to show a
+    // full-length value grows to that, as far as the room on its row allows; other
+    // edits keep the layout's width.
+    void fitEditWidth(int field, int width);
+    int editWidth(int field) const { return editWidths_[static_cast<std::size_t>(field - 1)]; }
+    // The widest the edit may grow: up to a gap before what follows on its row (the
+    // next label, the mark box or the card's edge).
+    int editRoom(int field) const;
     void resize(int width, int height);
 
     int clientWidth() const { return clientWidth_; }
@@ -150,6 +162,7 @@ private:
     int clientWidth_ = 50;
     int clientHeight_ = 10;
     int editHeight_ = 20;
+    std::array<int, FieldCount> editWidths_{};
     std::int32_t hScrollPos_ = 0;
     std::int32_t vScrollPos_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/Icon.h"
 #include "platform/Profile.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -69,9 +70,9 @@ void FormWindow::setupWindow() {
     for (int field = 1; field <= FieldCount; ++field) {
         EditControl& edit = fieldEdit(field);
         edit.setFont(FontNormal, true);
-        edit.moveWindow(0, 0, FormLayout[static_cast<std::size_t>(field - 1)].editWidth,
-                        model_.editHeight());
+        edit.moveWindow(0, 0, model_.editWidth(field), model_.editHeight());
     }
+    fitWholeValueFields();
     const Rect client = getClientRect();
     model_.resize(client.width(), client.height());
     setScrollRange(SB_VERT, 0, FormViewModel::VScrollMax);
@@ -81,6 +82,22 @@ void FormWindow::setupWindow() {
     tabBitmap_.reset(LoadBitmap("Register"));
     unmarkedBitmap_.reset(LoadBitmap("nicht_markiert"));
     markedBitmap_.reset(LoadBitmap("markiert"));
+}
+
+void FormWindow::fitWholeValueFields() {
+    // The substitute face's digits may be wider than the card was laid out for.
+    Dc dc = getDc();
+    SelectObject(dc, FontNormal);
+    int digitWidth = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        digitWidth = std::max(digitWidth, GetTextExtent(dc, std::string(1, digit)).cx);
+    for (int field : WholeValueFields) {
+        EditControl& edit = fieldEdit(field);
+        const int margins = edit.getClientRect().width() - edit.textRect().width();
+        model_.fitEditWidth(field, digitWidth * FieldLengths[static_cast<std::size_t>(field - 1)] +
+                                       margins);
+        edit.moveWindow(0, 0, model_.editWidth(field), model_.editHeight());
+    }
 }
 
 void FormWindow::paint(Dc&, bool, const Rect&) {

@@ -54,6 +54,8 @@ private:
     void editRecord(int record) override;
     void takeFocus() override;
     void blit(Dc& dc, Bitmap* bitmap, Point at);
+    // Widens the number fields where the font needs it (FormViewModel::fitEditWidth).
+    void fitWholeValueFields();
 
     FormViewModel model_;
     std::array<std::unique_ptr<EditControl>, FieldCount> fieldEdits_;

@@ -3,6 +3,9 @@
 #include "base/Codes.h"
 #include "platform/Accelerators.h"
 #include "platform/Application.h"
+#include "platform/MdiChild.h"
+#include "platform/MdiFrame.h"
+#include "platform/Menu.h"
 #include "platform/Window.h"
 #include "platform/qt/KeyMapping.h"
 #include "platform/qt/WindowAccess.h"
@@ -149,6 +152,8 @@ private:
                 return true;
             }
         }
+        if (translateMdiKeys(widget, vk, flags))
+            return true;
         if (translateAccelerator(widget, vk, flags))
             return true;
         // Alt+F4 is the system menu's Close for any top-level window, also where no
@@ -158,6 +163,27 @@ private:
                 top->sendMessage(WM_SYSCOMMAND, SC_CLOSE);
                 return true;
             }
+        }
+        return false;
+    }
+
+    // The MDI keys, before the program's accelerators: Ctrl+F6 and Ctrl+Tab go to the
+    // next child, with Shift to the previous one, and Ctrl+F4 closes the active child.
+    static bool translateMdiKeys(QWidget* widget, int vk, unsigned flags) {
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return false;
+        auto* frame = dynamic_cast<MdiFrame*>(topLevelWindowOf(widget));
+        MdiChild* child = frame ? frame->activeChild() : nullptr;
+        if (!child)
+            return false;
+        const bool control = (flags & (FCONTROL | FALT)) == FCONTROL;
+        if (control && (vk == VK_F6 || vk == VK_TAB)) {
+            child->sendMessage(WM_SYSCOMMAND, (flags & FSHIFT) ? SC_PREVWINDOW : SC_NEXTWINDOW);
+            return true;
+        }
+        if (control && !(flags & FSHIFT) && vk == VK_F4) {
+            child->sendMessage(WM_SYSCOMMAND, SC_CLOSE);
+            return true;
         }
         return false;
     }
@@ -178,6 +204,14 @@ private:
             return false;
         if (isEditWidget(QApplication::focusWidget()) && isEditControlKey(vk, flags))
             return false;
+        // The key of a grayed or disabled menu item is taken and does nothing, as the
+        // item cannot be chosen; so is any menu command's key while the window is an
+        // icon.
+        if (const Menu* menu = main->getMenu()) {
+            const int state = menu->itemState(command, MF_BYCOMMAND);
+            if (state >= 0 && ((state & (MF_GRAYED | MF_DISABLED)) || main->isIconic()))
+                return true;
+        }
         main->sendMessage(WM_COMMAND, static_cast<WParam>(command), makeLParam(0, 1));
         return true;
     }

@@ -1,11 +1,14 @@
 #include "platform/qt/WindowImpl.h"
 
+#include "platform/qt/DesktopIcon.h"
 #include "platform/qt/MenuView.h"
 #include "platform/qt/WindowAccess.h"
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -78,6 +81,33 @@ WindowImpl::~WindowImpl() {
     detachWidgets();
 }
 
+void WindowImpl::iconifyOrShowDesktopIcon() {
+    // A window manager unmaps the window it iconifies; give it a moment. Screens
+    // without windows of their own (tests) keep the state as it is.
+    constexpr int WaitForWindowManager = 400;
+    if (QGuiApplication::platformName() == "offscreen")
+        return;
+    QTimer::singleShot(WaitForWindowManager, this, [this] {
+        if (!outer || desktopIcon || !outer->isMinimized())
+            return;
+        QWindow* handle = outer->windowHandle();
+        if (!handle || !handle->isExposed())
+            return;
+        desktopIcon = new DesktopIcon(owner);
+        outer->hide();
+        desktopIcon->show();
+    });
+}
+
+void WindowImpl::removeDesktopIcon() {
+    // The icon may be handling the click that restores the window.
+    if (QWidget* icon = desktopIcon) {
+        desktopIcon = nullptr;
+        icon->hide();
+        icon->deleteLater();
+    }
+}
+
 void WindowImpl::makeWidgets(QWidget* outerWidget) {
     outer = outerWidget;
     frame = dynamic_cast<WindowFrame*>(outerWidget);
@@ -102,6 +132,7 @@ void WindowImpl::makeWidgets(QWidget* outerWidget) {
 
 void WindowImpl::detachWidgets() {
     disconnect(outerGone);
+    removeDesktopIcon();
     auto& map = widgetWindows();
     for (auto it = map.begin(); it != map.end();)
         it = it->second == &owner ? map.erase(it) : std::next(it);

@@ -150,6 +150,8 @@ struct WindowImpl : QObject {
     Point minPosition{-1, -1};
     Point maxPosition{-1, -1};
     bool restoreToMaximized = false;
+    // The icon the layer shows for a minimized top-level window that nobody iconified.
+    QPointer<QWidget> desktopIcon;
 
     // getMessage: input taken from the window instead of being handled.
     std::deque<Message> collected;
@@ -178,6 +180,10 @@ struct WindowImpl : QObject {
     void placeAt(const Rect& r);
     // Back in the normal state: puts the window at the kept normal rectangle.
     void backToNormalRect();
+    // After a top-level window was asked to minimize: where the system leaves it on
+    // the screen (no window manager), it goes and the layer's desktop icon stands in.
+    void iconifyOrShowDesktopIcon();
+    void removeDesktopIcon();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

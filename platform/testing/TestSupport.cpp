@@ -19,6 +19,9 @@ namespace testing_support {
 namespace {
 
 QWidget* keyTarget(Window& window) {
+    // An open menu has the keyboard, as it grabs it from a user.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
     QWidget* focus = QApplication::focusWidget();
     QWidget* top = frameWidgetOf(window) ? frameWidgetOf(window)->window() : nullptr;
     if (focus && top && focus->window() == top)
@@ -186,6 +189,26 @@ bool chooseMenuItem(Window& window, int command) {
         return false;
     QAction* action = findAction(*menu, command);
     if (!action || !action->isEnabled())
+        return false;
+    action->trigger();
+    processEvents();
+    return true;
+}
+
+bool chooseSystemMenuItem(Window& window, unsigned command) {
+    WindowImpl& impl = WindowAccess::impl(window);
+    Menu* menu = window.getSystemMenu();
+    if (!menu || !impl.outer)
+        return false;
+    impl.showSystemMenu(impl.outer->mapToGlobal(QPoint(0, 0)));
+    processEvents();
+    QAction* action = findAction(*menu, static_cast<int>(command));
+    QMenu* shown = menu->view().popup;
+    const bool enabled = action && action->isEnabled();
+    if (shown)
+        shown->hide();
+    processEvents();
+    if (!enabled)
         return false;
     action->trigger();
     processEvents();

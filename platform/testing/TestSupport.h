@@ -32,7 +32,7 @@ void clickRight(Window& window, int x, int y, unsigned keys = 0);
 void moveMouse(Window& window, int x, int y, unsigned keys = 0);
 
 // A key press and release on the widget that has the focus in the window's top-level
-// window. Modifier flags FSHIFT, FCONTROL, FALT.
+// window, or on the open menu. Modifier flags FSHIFT, FCONTROL, FALT.
 void pressKey(Window& window, int virtualKey, unsigned modifierFlags = 0);
 // Types text (code page 1252) into the focused widget.
 void typeText(Window& window, std::string_view text);
@@ -47,5 +47,8 @@ ColorRef pixelAt(Window& window, int x, int y);
 
 // Chooses a menu item of the window's menu bar by command as the user would.
 bool chooseMenuItem(Window& window, int command);
+// Opens the window's system menu as the user would and chooses the entry (SC_...);
+// false when the menu has no such entry or it is grayed.
+bool chooseSystemMenuItem(Window& window, unsigned command);
 
 } // namespace testing_support

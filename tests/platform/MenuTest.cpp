@@ -216,8 +216,10 @@ TEST_P(SystemMenuOpening, OpensOnAWindowWithoutCaptionAndItsCommandsWork) {
     ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), menu);
     EXPECT_EQ(menu->actions().size(), 7);
-    // Restore is grayed while the window is in its normal state; Minimize is next.
+    // Restore is grayed while the window is in its normal state; the highlight stops
+    // on it all the same, then Move, then Minimize.
     EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);

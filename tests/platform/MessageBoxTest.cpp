@@ -65,6 +65,10 @@ QAbstractButton* buttonWithText(QMessageBox* box, const QString& text) {
     return nullptr;
 }
 
+void PrintTo(const ShownBoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ShownMessageBox : public testing::TestWithParam<ShownBoxCase> {};
 
 TEST_P(ShownMessageBox, SpeaksGermanAndReturnsThePressedButton) {
@@ -74,12 +78,23 @@ TEST_P(ShownMessageBox, SpeaksGermanAndReturnsThePressedButton) {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool answered = false;
+    bool ignored = false;
+    int waited = 0;
     // Poll until the modal box is up, then look at it and answer it.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || answered)
+        if (!box)
             return;
+        if (answered) {
+            // An answer the box ignored: end it, so that the test fails instead of
+            // waiting for ever.
+            if (++waited == 300) {
+                ignored = true;
+                box->buttons().front()->click();
+            }
+            return;
+        }
         answered = true;
         for (QAbstractButton* b : box->buttons())
             buttons << b->text();
@@ -97,6 +112,7 @@ TEST_P(ShownMessageBox, SpeaksGermanAndReturnsThePressedButton) {
     poll.stop();
 
     ASSERT_TRUE(answered);
+    EXPECT_FALSE(ignored) << "the box did not take the answer";
     EXPECT_EQ(result, c.expected);
     buttons.sort();
     QStringList expectedButtons = c.buttons;
@@ -113,31 +129,64 @@ void click(QMessageBox* box, const char* text) {
     button->click();
 }
 
+// A key as the user presses it: on the widget that has the focus in the box once it
+// is active (the default button).
+void typeOnFocus(QMessageBox* box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+    QWidget* focus = box->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShownMessageBox,
     testing::Values(ShownBoxCase{"YesClicked",
                                  MB_YESNO | MB_ICONQUESTION,
-                                 {"Ja", "Nein"},
+                                 {"&Ja", "&Nein"},
                                  QMessageBox::Question,
-                                 [](QMessageBox* b) { click(b, "Ja"); },
+                                 [](QMessageBox* b) { click(b, "&Ja"); },
                                  IDYES},
                     ShownBoxCase{"NoClicked",
                                  MB_YESNO | MB_ICONQUESTION,
-                                 {"Ja", "Nein"},
+                                 {"&Ja", "&Nein"},
                                  QMessageBox::Question,
-                                 [](QMessageBox* b) { click(b, "Nein"); },
+                                 [](QMessageBox* b) { click(b, "&Nein"); },
                                  IDNO},
                     ShownBoxCase{"EnterTakesYes",
                                  MB_YESNO | MB_ICONQUESTION,
-                                 {"Ja", "Nein"},
+                                 {"&Ja", "&Nein"},
                                  QMessageBox::Question,
                                  [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); },
                                  IDYES},
                     ShownBoxCase{"EscapeTakesNo",
                                  MB_YESNO,
-                                 {"Ja", "Nein"},
+                                 {"&Ja", "&Nein"},
                                  QMessageBox::NoIcon,
                                  [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
+                                 IDNO},
+                    ShownBoxCase{"JTakesYes",
+                                 MB_YESNO | MB_ICONQUESTION,
+                                 {"&Ja", "&Nein"},
+                                 QMessageBox::Question,
+                                 [](QMessageBox* b) { typeOnFocus(b, Qt::Key_J); },
+                                 IDYES},
+                    ShownBoxCase{"NTakesNo",
+                                 MB_YESNO | MB_ICONQUESTION,
+                                 {"&Ja", "&Nein"},
+                                 QMessageBox::Question,
+                                 [](QMessageBox* b) { typeOnFocus(b, Qt::Key_N); },
+                                 IDNO},
+                    ShownBoxCase{"AltJTakesYes",
+                                 MB_YESNO,
+                                 {"&Ja", "&Nein"},
+                                 QMessageBox::NoIcon,
+                                 [](QMessageBox* b) { typeOnFocus(b, Qt::Key_J, Qt::AltModifier); },
+                                 IDYES},
+                    ShownBoxCase{"AltNTakesNo",
+                                 MB_YESNO,
+                                 {"&Ja", "&Nein"},
+                                 QMessageBox::NoIcon,
+                                 [](QMessageBox* b) { typeOnFocus(b, Qt::Key_N, Qt::AltModifier); },
                                  IDNO},
                     ShownBoxCase{"OkClicked",
                                  MB_OK | MB_ICONEXCLAMATION,

@@ -1,0 +1,55 @@
+#pragma once
+
+// The address book started as from the command line in a scratch directory: the list
+// from the arguments, the application object, its main window shown. For the tests
+// that drive the program as a user would.
+
+#include "tests/app/AppTestSupport.h"
+
+#include "app/AddressApp.h"
+#include "app/MainWindow.h"
+
+#include "platform/MessageBox.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class RunningProgram : public ::testing::Test {
+protected:
+    ~RunningProgram() override {
+        app.reset();
+        list.reset();
+        testing_support::processEvents();
+        clearMessageBoxAnswers();
+        clearDialogAnswers();
+    }
+
+    void start(std::vector<std::string> arguments = {}) {
+        app.reset();
+        list = std::make_unique<AddressList>(arguments);
+        app = std::make_unique<AddressApp>(*list);
+        app->initInstance();
+        ASSERT_NE(app->mainWindow(), nullptr);
+        testing_support::showAndWait(*app->mainWindow());
+    }
+    // Ends the program as closing its main window would, without the question.
+    void finish() {
+        app.reset();
+        testing_support::processEvents();
+    }
+    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
+    void key(int virtualKey, unsigned modifiers = 0) {
+        testing_support::pressKey(window(), virtualKey, modifiers);
+        testing_support::processEvents();
+    }
+
+    Picture messagePane() { return windowPicture(*window().statusBar, 4, 4, 275, 15); }
+    static Picture message(std::string_view text) {
+        return textPicture(text, 275, 15, DT_SINGLELINE | DT_VCENTER);
+    }
+
+    ScratchDirectory scratch; // outlives the program: the placement file is written there
+    std::unique_ptr<AddressList> list;
+    std::unique_ptr<AddressApp> app;
+};
