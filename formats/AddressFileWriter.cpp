@@ -3,6 +3,8 @@
 AddressFileWriter::AddressFileWriter(const std::string& fileName, const AddressList& list,
                                      FileReporter& reporter, FileStore& store)
     : file_(store.createForWriting(fileName)), list_(list), reporter_(reporter) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
+    capacity_ = BufferSize;
     if (!file_) {
         failed_ = true;
         // The same message and caption as for a file that cannot be read.
@@ -14,11 +16,10 @@ bool AddressFileWriter::save() {
     if (failed_ || !file_)
         return false;
     writeHeader();
-    for (int i = 1; i <= list_.count(); ++i) {
-        fieldValues_ = list_.at(i - 1).fields;
-        writeRecord(i);
-    }
+    for (int i = 0; i < list_.count(); ++i)
+        writeRecord(list_.at(i).fields);
     writeEnd();
+    flush(0);
     const bool committed = file_->commit();
     file_.reset();
     if (!committed) {
@@ -28,7 +29,13 @@ bool AddressFileWriter::save() {
     return committed;
 }
 
-void AddressFileWriter::write(std::string_view bytes) {
+void AddressFileWriter::flush(std::size_t n) {
     // A failed write is remembered by the file and ends the save at commit.
-    file_->write(bytes.data(), bytes.size());
+    file_->write(buffer_.get(), used_);
+    used_ = 0;
+    // Only a piece larger than the whole buffer needs a larger one.
+    if (n > capacity_) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(n);
+        capacity_ = n;
+    }
 }

@@ -3,6 +3,7 @@
 #include "formats/AddressFileReader.h"
 #include "formats/ByteReader.h"
 
+#include <cstdint>
 #include <optional>
 
 // Loads a text data file: the first line names the fields, each further line is one
@@ -18,9 +19,24 @@ protected:
     bool readRecord() override;
 
 private:
-    // Reads the values of the next line; false at the end of the file.
-    bool readLine(std::vector<std::string>& values);
+    // The values of one line: their bytes back to back, quotes resolved, and where
+    // each ends. Kept from line to line, so its room is allocated once.
+    struct Line {
+        std::string bytes;
+        std::vector<std::uint32_t> ends;
+
+        std::size_t count() const { return ends.size(); }
+        std::string_view value(std::size_t k) const {
+            const std::size_t begin = k == 0 ? 0 : ends[k - 1];
+            return std::string_view(bytes).substr(begin, ends[k] - begin);
+        }
+    };
+
+    // Reads the next line, keeping its values or only passing over them (to count the
+    // lines); false at the end of the file.
+    enum class Values { Keep, Skip };
+    template <Values values> bool readLine(Line& line);
 
     std::optional<ByteReader> input_;
-    std::vector<std::string> lineValues_;
+    Line line_;
 };
