@@ -50,6 +50,26 @@ inline std::size_t trimmedLength(const char* p, std::size_t n, char pad) {
     return n;
 }
 
+// Calls found(i) for every i in [0, n) where p[i] == c, in order:
+//   for (i = 0; i < n; ++i) if (p[i] == c) found(i);
+template <class Found> void forEachEqual(const char* p, std::size_t n, char c, Found found) {
+    std::size_t i = 0;
+    if constexpr (WordsWork) {
+        for (; i + 8 <= n; i += 8) {
+            // Exact for every byte, unlike lowestEqualByte.
+            std::uint64_t equal =
+                ~nonZeroBytes(load(p + i) ^ (Ones * static_cast<unsigned char>(c))) & Highs;
+            while (equal != 0) {
+                found(i + static_cast<std::size_t>(std::countr_zero(equal)) / 8);
+                equal &= equal - 1;
+            }
+        }
+    }
+    for (; i < n; ++i)
+        if (p[i] == c)
+            found(i);
+}
+
 // The position of the first of the three bytes in p[0, n), or n:
 //   for (i = 0; i < n && p[i] != a && p[i] != b && p[i] != c; ++i) {}
 inline std::size_t findFirstOf(const char* p, std::size_t n, char a, char b, char c) {

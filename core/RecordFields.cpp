@@ -4,13 +4,6 @@
 
 namespace {
 
-// A block: one byte saying whose it is, one length byte per field (a text holds at
-// most FieldCapacity characters), then the texts without separators.
-constexpr std::size_t OwnershipOffset = 0;
-constexpr std::size_t LengthsOffset = 1;
-constexpr std::size_t TextsOffset = LengthsOffset + FieldCount;
-static_assert(FieldCapacity <= 255, "a field's length must fit its length byte");
-
 std::array<std::string_view, FieldCount> keptTextsOf(const RecordFields& fields) {
     std::array<std::string_view, FieldCount> texts;
     std::size_t j = 0;
@@ -38,24 +31,6 @@ std::string_view FieldRef::view() const {
     return fields_->text(index_);
 }
 
-FieldView RecordFields::const_iterator::operator*() const {
-    if (block_ == nullptr)
-        return {};
-    return FieldView(std::string_view(reinterpret_cast<const char*>(block_ + offset_),
-                                      block_[LengthsOffset + index_]));
-}
-
-RecordFields::const_iterator& RecordFields::const_iterator::operator++() {
-    if (block_ != nullptr)
-        offset_ += block_[LengthsOffset + index_];
-    ++index_;
-    return *this;
-}
-
-RecordFields::const_iterator RecordFields::begin() const {
-    return const_iterator(block_, 0, TextsOffset);
-}
-
 std::string_view RecordFields::text(std::size_t index) const {
     if (block_ == nullptr)
         return {};
@@ -64,6 +39,19 @@ std::string_view RecordFields::text(std::size_t index) const {
     for (std::size_t j = 0; j < index; ++j)
         offset += lengths[j];
     return {reinterpret_cast<const char*>(block_ + offset), lengths[index]};
+}
+
+std::string_view RecordFields::joinedTextsOf(const unsigned char* block) {
+    if (block == nullptr)
+        return {};
+    std::size_t size = 0;
+    for (std::size_t j = 0; j < FieldCount; ++j)
+        size += block[LengthsOffset + j];
+    return {reinterpret_cast<const char*>(block + TextsOffset), size};
+}
+
+std::string_view RecordFields::joinedTexts() const {
+    return joinedTextsOf(block_);
 }
 
 std::size_t RecordFields::blockSize(const std::array<std::string_view, FieldCount>& keptTexts) {

@@ -62,6 +62,13 @@ bool operator==(FieldView a, std::string_view b);
 // loaded many records at once; a record copied or moved out of a list always gets a
 // block of its own.
 class RecordFields {
+    // A block: one byte saying whose it is, one length byte per field (a text holds at
+    // most FieldCapacity characters), then the texts without separators.
+    static constexpr std::size_t OwnershipOffset = 0;
+    static constexpr std::size_t LengthsOffset = 1;
+    static constexpr std::size_t TextsOffset = LengthsOffset + FieldCount;
+    static_assert(FieldCapacity <= 255, "a field's length must fit its length byte");
+
 public:
     // Walks the fields in order, each a FieldView.
     class const_iterator {
@@ -73,8 +80,18 @@ public:
         using reference = FieldView;
 
         const_iterator() = default;
-        FieldView operator*() const;
-        const_iterator& operator++();
+        FieldView operator*() const {
+            if (block_ == nullptr)
+                return {};
+            return FieldView(std::string_view(reinterpret_cast<const char*>(block_ + offset_),
+                                              block_[LengthsOffset + index_]));
+        }
+        const_iterator& operator++() {
+            if (block_ != nullptr)
+                offset_ += block_[LengthsOffset + index_];
+            ++index_;
+            return *this;
+        }
         const_iterator operator++(int) {
             const_iterator before = *this;
             ++*this;
@@ -116,8 +133,11 @@ public:
 
     operator std::array<FieldText, FieldCount>() const;
 
-    const_iterator begin() const;
+    const_iterator begin() const { return const_iterator(block_, 0, TextsOffset); }
     const_iterator end() const { return const_iterator(nullptr, FieldCount, 0); }
+
+    // All 18 texts back to back, for a look at every character of the record at once.
+    std::string_view joinedTexts() const;
 
     // The bytes a block of these texts takes; the texts must be cut already.
     static std::size_t blockSize(const std::array<std::string_view, FieldCount>& keptTexts);
@@ -131,6 +151,7 @@ private:
     static void writeBlock(unsigned char* block,
                            const std::array<std::string_view, FieldCount>& keptTexts,
                            Ownership ownership);
+    static std::string_view joinedTextsOf(const unsigned char* block);
     // Takes a block that lies in an arena; the arena outlives the record.
     void useArenaBlock(unsigned char* block);
     void setOwnBlock(const std::array<std::string_view, FieldCount>& keptTexts);

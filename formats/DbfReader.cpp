@@ -83,13 +83,15 @@ bool DbfReader::readRecord() {
     // The deletion flag is not looked at: a deleted record loads like any other.
     std::size_t offset = 1;
     for (std::size_t i = 0; i < fieldWidths_.size(); ++i) {
-        char* value = record + offset;
+        const char* value = record + offset;
         // Leading spaces stay, so a right-aligned number keeps them.
         const std::size_t length =
             bytescan::trimmedLength(value, fieldWidths_[i], static_cast<char>(dbf::Padding));
         offset += fieldWidths_[i];
-        oemToAnsi(std::string_view(value, length), value);
         fieldValues_[i] = std::string_view(value, length);
     }
+    // The values are converted after trimming, all in one go where they lie: what lies
+    // between them is padding, which stays as it is.
+    oemToAnsi(std::string_view(record + 1, recordLength_ - 1), record + 1);
     return true;
 }

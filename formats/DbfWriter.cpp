@@ -1,5 +1,6 @@
 #include "formats/DbfWriter.h"
 
+#include "base/ByteScan.h"
 #include "base/CodePage.h"
 #include "base/LittleEndian.h"
 #include "formats/DbfLayout.h"
@@ -53,11 +54,17 @@ void DbfWriter::writeHeader() {
 
 void DbfWriter::writeRecord(const RecordFields& fields) {
     char* out = room(WrittenRecordLength);
+    // Most records are plain ASCII, which needs no conversion.
+    const std::string_view all = fields.joinedTexts();
+    const bool plain = bytescan::asciiPrefix(all.data(), all.size()) == all.size();
     std::size_t j = 0;
     for (FieldView field : fields) {
         const std::size_t width = static_cast<std::size_t>(FieldLengths[j++]);
         const std::string_view value = field.view().substr(0, width);
-        ansiToOem(value, out);
+        if (plain)
+            std::memcpy(out, value.data(), value.size());
+        else
+            ansiToOem(value, out);
         std::memset(out + value.size(), dbf::Padding, width - value.size());
         out += width;
     }

@@ -21,10 +21,10 @@ void TextFileReader::readHeader() {
     }
 
     readLine<Values::Keep>(line_);
-    for (std::size_t k = 0; k < line_.count(); ++k) {
+    for (std::string_view name : line_.values) {
         if (fieldNames_.size() == MaxFields)
             break; // further fields are dropped, as values past the last field are
-        fieldNames_.emplace_back(line_.value(k).substr(0, FieldAssignment::NameCapacity));
+        fieldNames_.emplace_back(name.substr(0, FieldAssignment::NameCapacity));
     }
     fieldValues_.assign(fieldNames_.size(), std::string_view());
 }
@@ -33,8 +33,9 @@ bool TextFileReader::readRecord() {
     if (!readLine<Values::Keep>(line_))
         return false;
     // Values past the last field are dropped; fields past the last value stay empty.
+    const std::size_t count = line_.values.size();
     for (std::size_t i = 0; i < fieldValues_.size(); ++i)
-        fieldValues_[i] = i < line_.count() ? line_.value(i) : std::string_view();
+        fieldValues_[i] = i < count ? line_.values[i] : std::string_view();
     return true;
 }
 
@@ -44,6 +45,8 @@ template <TextFileReader::Values values> bool TextFileReader::readLine(Line& lin
     ByteReader& in = *input_;
     if (in.peek() == ByteReader::End)
         return false;
+    if (readPlainLine<values>(line))
+        return true;
 
     line.bytes.clear();
     line.ends.clear();
@@ -88,6 +91,39 @@ template <TextFileReader::Values values> bool TextFileReader::readLine(Line& lin
         // CR LF ends a line; so do CR or LF alone, which takes nothing from the next line.
         if (stop == CarriageReturn && in.peek() == LineFeed)
             in.take(1);
+        if (keep) {
+            line.values.clear();
+            std::uint32_t begin = 0;
+            for (std::uint32_t end : line.ends) {
+                line.values.push_back(std::string_view(line.bytes).substr(begin, end - begin));
+                begin = end;
+            }
+        }
         return true;
     }
+}
+
+template <TextFileReader::Values values> bool TextFileReader::readPlainLine(Line& line) {
+    using namespace textfile;
+    ByteReader& in = *input_;
+    const std::string_view run = in.ahead();
+    const std::size_t end =
+        bytescan::findFirstOf(run.data(), run.size(), CarriageReturn, LineFeed, Quote);
+    // The byte after the line's end must be read already: looking at it must not
+    // read on into the buffer the values lie in.
+    if (end + 1 >= run.size() || run[end] == Quote)
+        return false;
+    if (values == Values::Keep) {
+        line.values.clear();
+        std::size_t begin = 0;
+        bytescan::forEachEqual(run.data(), end, Separator, [&](std::size_t at) {
+            line.values.push_back(run.substr(begin, at - begin));
+            begin = at + 1;
+        });
+        line.values.push_back(run.substr(begin, end - begin));
+    }
+    in.take(end + 1);
+    if (run[end] == CarriageReturn && run[end + 1] == LineFeed)
+        in.take(1);
+    return true;
 }

@@ -19,23 +19,21 @@ protected:
     bool readRecord() override;
 
 private:
-    // The values of one line: their bytes back to back, quotes resolved, and where
-    // each ends. Kept from line to line, so its room is allocated once.
+    // The values of one line. They are views into the reader's buffer when the line
+    // lies whole in it and holds no quote; otherwise its bytes are copied, quotes
+    // resolved. Kept from line to line, so its room is allocated once.
     struct Line {
+        std::vector<std::string_view> values;
         std::string bytes;
         std::vector<std::uint32_t> ends;
-
-        std::size_t count() const { return ends.size(); }
-        std::string_view value(std::size_t k) const {
-            const std::size_t begin = k == 0 ? 0 : ends[k - 1];
-            return std::string_view(bytes).substr(begin, ends[k] - begin);
-        }
     };
 
     // Reads the next line, keeping its values or only passing over them (to count the
     // lines); false at the end of the file.
     enum class Values { Keep, Skip };
     template <Values values> bool readLine(Line& line);
+    // The common line, whole in the buffer and without quotes; false for any other.
+    template <Values values> bool readPlainLine(Line& line);
 
     std::optional<ByteReader> input_;
     Line line_;

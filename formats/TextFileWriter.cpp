@@ -25,13 +25,15 @@ void TextFileWriter::writeRecord(const RecordFields& fields) {
     constexpr std::size_t MostPerLine = FieldCount * MostPerField + LineEnd.size();
     char* const line = room(MostPerLine);
     char* out = line;
+    // One look at the whole record tells whether any value needs quotes at all.
+    const bool plain = !needsQuotes(fields.joinedTexts());
     bool first = true;
     for (FieldView field : fields) {
         if (!first)
             *out++ = Separator;
         first = false;
         const std::string_view value = field.view();
-        if (!needsQuotes(value)) {
+        if (plain || !needsQuotes(value)) {
             if (!value.empty())
                 std::memcpy(out, value.data(), value.size());
             out += value.size();

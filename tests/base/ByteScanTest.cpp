@@ -51,6 +51,18 @@ TEST(ByteScan, FindFirstOfIsTheByteLoop) {
     }
 }
 
+TEST(ByteScan, ForEachEqualFindsEveryPlaceInOrder) {
+    for (const std::string& t : textsOf(std::string("a;:<\x80\xBB", 6), 24)) {
+        std::vector<std::size_t> expected;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i] == ';')
+                expected.push_back(i);
+        std::vector<std::size_t> found;
+        bytescan::forEachEqual(t.data(), t.size(), ';', [&](std::size_t i) { found.push_back(i); });
+        ASSERT_EQ(found, expected) << '[' << t << ']';
+    }
+}
+
 TEST(ByteScan, ContainsAnyOfIsTheByteLoop) {
     for (const std::string& t : textsOf(std::string("a;\"!:\r\n\x80", 8), 24)) {
         const bool any = t.find_first_of(";\"\r\n") != std::string::npos;
