@@ -21,6 +21,32 @@ inline std::uint64_t load(const char* p) {
     return v;
 }
 
+inline void store(char* p, std::uint64_t v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Copies the n bytes of a short text (a field's) to a place that does not overlap
+// it, in word moves: for the few bytes of most fields a call of memcpy, or the string
+// instruction a compiler puts in its place, costs more than the copy.
+inline void copyShort(char* out, const char* in, std::size_t n) {
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            store(out + i, load(in + i));
+        store(out + n - 8, load(in + n - 8));
+    } else if (n >= 4) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, in, sizeof head);
+        std::memcpy(&tail, in + n - 4, sizeof tail);
+        std::memcpy(out, &head, sizeof head);
+        std::memcpy(out + n - 4, &tail, sizeof tail);
+    } else if (n > 0) {
+        out[0] = in[0];
+        out[n / 2] = in[n / 2];
+        out[n - 1] = in[n - 1];
+    }
+}
+
 // High bit set in every byte of v that is not zero.
 inline std::uint64_t nonZeroBytes(std::uint64_t v) {
     return (((v & Lows) + Lows) | v) & Highs;

@@ -1,5 +1,7 @@
 #include "core/RecordFields.h"
 
+#include "base/ByteScan.h"
+
 #include <new>
 
 namespace {
@@ -69,8 +71,7 @@ void RecordFields::writeBlock(unsigned char* block,
     for (std::size_t j = 0; j < FieldCount; ++j) {
         const std::string_view kept = keptTexts[j];
         block[LengthsOffset + j] = static_cast<unsigned char>(kept.size());
-        if (!kept.empty())
-            std::memcpy(text, kept.data(), kept.size());
+        bytescan::copyShort(reinterpret_cast<char*>(text), kept.data(), kept.size());
         text += kept.size();
     }
 }

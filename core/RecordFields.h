@@ -68,6 +68,8 @@ class RecordFields {
     static constexpr std::size_t LengthsOffset = 1;
     static constexpr std::size_t TextsOffset = LengthsOffset + FieldCount;
     static_assert(FieldCapacity <= 255, "a field's length must fit its length byte");
+    // Enough of a block for the lengths and the texts of a usual record.
+    static constexpr std::size_t PrefetchBytes = 192;
 
 public:
     // Walks the fields in order, each a FieldView.
@@ -138,6 +140,13 @@ public:
 
     // All 18 texts back to back, for a look at every character of the record at once.
     std::string_view joinedTexts() const;
+
+    // Asks for the block to be read into the cache ahead of its use, for loops over
+    // records in an order the memory does not have (after sorting).
+    void prefetch() const {
+        for (std::size_t line = 0; line < PrefetchBytes; line += 64)
+            __builtin_prefetch(block_ + line);
+    }
 
     // The bytes a block of these texts takes; the texts must be cut already.
     static std::size_t blockSize(const std::array<std::string_view, FieldCount>& keptTexts);

@@ -16,8 +16,18 @@ bool AddressFileWriter::save() {
     if (failed_ || !file_)
         return false;
     writeHeader();
-    for (int i = 0; i < list_.count(); ++i)
+    // After a sort the records lie in memory in another order than the list's: each
+    // record and its texts are asked for well before they are written.
+    constexpr int RecordsAhead = 16;
+    constexpr int TextsAhead = 8;
+    const int count = list_.count();
+    for (int i = 0; i < count; ++i) {
+        if (i + RecordsAhead < count)
+            __builtin_prefetch(&list_.at(i + RecordsAhead));
+        if (i + TextsAhead < count)
+            list_.at(i + TextsAhead).fields.prefetch();
         writeRecord(list_.at(i).fields);
+    }
     writeEnd();
     flush(0);
     const bool committed = file_->commit();

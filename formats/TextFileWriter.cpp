@@ -34,8 +34,7 @@ void TextFileWriter::writeRecord(const RecordFields& fields) {
         first = false;
         const std::string_view value = field.view();
         if (plain || !needsQuotes(value)) {
-            if (!value.empty())
-                std::memcpy(out, value.data(), value.size());
+            bytescan::copyShort(out, value.data(), value.size());
             out += value.size();
             continue;
         }

@@ -80,4 +80,16 @@ TEST(ByteScan, AsciiPrefixStopsAtTheFirstHighByte) {
     }
 }
 
+TEST(ByteScan, CopyShortCopiesExactlyTheBytesAskedFor) {
+    std::string source(40, ' ');
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<char>('a' + i % 26);
+    for (std::size_t n = 0; n <= 30; ++n) {
+        std::string target(40, '#');
+        bytescan::copyShort(target.data() + 3, source.data() + 5, n);
+        ASSERT_EQ(target, std::string(3, '#') + source.substr(5, n) + std::string(37 - n, '#'))
+            << n;
+    }
+}
+
 } // namespace
