@@ -107,21 +107,23 @@ template <TextFileReader::Values values> bool TextFileReader::readPlainLine(Line
     using namespace textfile;
     ByteReader& in = *input_;
     const std::string_view run = in.ahead();
-    const std::size_t end =
-        bytescan::findFirstOf(run.data(), run.size(), CarriageReturn, LineFeed, Quote);
+    std::size_t end = 0;
+    if (values == Values::Keep) {
+        line.values.clear();
+        std::size_t begin = 0;
+        end = bytescan::forEachBefore(run.data(), run.size(), Separator, CarriageReturn, LineFeed,
+                                      Quote, [&](std::size_t at) {
+                                          line.values.push_back(run.substr(begin, at - begin));
+                                          begin = at + 1;
+                                      });
+        line.values.push_back(run.substr(begin, end - begin));
+    } else {
+        end = bytescan::findFirstOf(run.data(), run.size(), CarriageReturn, LineFeed, Quote);
+    }
     // The byte after the line's end must be read already: looking at it must not
     // read on into the buffer the values lie in.
     if (end + 1 >= run.size() || run[end] == Quote)
         return false;
-    if (values == Values::Keep) {
-        line.values.clear();
-        std::size_t begin = 0;
-        bytescan::forEachEqual(run.data(), end, Separator, [&](std::size_t at) {
-            line.values.push_back(run.substr(begin, at - begin));
-            begin = at + 1;
-        });
-        line.values.push_back(run.substr(begin, end - begin));
-    }
     in.take(end + 1);
     if (run[end] == CarriageReturn && run[end + 1] == LineFeed)
         in.take(1);
