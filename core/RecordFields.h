@@ -161,6 +161,12 @@ private:
                            const std::array<std::string_view, FieldCount>& keptTexts,
                            Ownership ownership);
     static std::string_view joinedTextsOf(const unsigned char* block);
+    static constexpr std::size_t blockSizeFor(std::size_t textBytes) {
+        return TextsOffset + textBytes;
+    }
+    static const char* textsStart(const unsigned char* block) {
+        return reinterpret_cast<const char*>(block + TextsOffset);
+    }
     // Takes a block that lies in an arena; the arena outlives the record.
     void useArenaBlock(unsigned char* block);
     void setOwnBlock(const std::array<std::string_view, FieldCount>& keptTexts);

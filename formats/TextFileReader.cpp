@@ -21,10 +21,10 @@ void TextFileReader::readHeader() {
     }
 
     readLine<Values::Keep>(line_);
-    for (std::string_view name : line_.values) {
+    for (std::size_t k = 0; k < line_.count; ++k) {
         if (fieldNames_.size() == MaxFields)
             break; // further fields are dropped, as values past the last field are
-        fieldNames_.emplace_back(name.substr(0, FieldAssignment::NameCapacity));
+        fieldNames_.emplace_back(line_.values[k].substr(0, FieldAssignment::NameCapacity));
     }
     fieldValues_.assign(fieldNames_.size(), std::string_view());
 }
@@ -33,9 +33,8 @@ bool TextFileReader::readRecord() {
     if (!readLine<Values::Keep>(line_))
         return false;
     // Values past the last field are dropped; fields past the last value stay empty.
-    const std::size_t count = line_.values.size();
     for (std::size_t i = 0; i < fieldValues_.size(); ++i)
-        fieldValues_[i] = i < count ? line_.values[i] : std::string_view();
+        fieldValues_[i] = i < line_.count ? line_.values[i] : std::string_view();
     return true;
 }
 
@@ -92,10 +91,10 @@ template <TextFileReader::Values values> bool TextFileReader::readLine(Line& lin
         if (stop == CarriageReturn && in.peek() == LineFeed)
             in.take(1);
         if (keep) {
-            line.values.clear();
+            line.clear();
             std::uint32_t begin = 0;
             for (std::uint32_t end : line.ends) {
-                line.values.push_back(std::string_view(line.bytes).substr(begin, end - begin));
+                line.add(std::string_view(line.bytes).substr(begin, end - begin));
                 begin = end;
             }
         }
@@ -109,14 +108,15 @@ template <TextFileReader::Values values> bool TextFileReader::readPlainLine(Line
     const std::string_view run = in.ahead();
     std::size_t end = 0;
     if (values == Values::Keep) {
-        line.values.clear();
+        line.clear();
         std::size_t begin = 0;
-        end = bytescan::forEachBefore(run.data(), run.size(), Separator, CarriageReturn, LineFeed,
-                                      Quote, [&](std::size_t at) {
-                                          line.values.push_back(run.substr(begin, at - begin));
-                                          begin = at + 1;
-                                      });
-        line.values.push_back(run.substr(begin, end - begin));
+        end =
+            bytescan::forEachBefore(run.data(), run.size(), Separator, CarriageReturn, LineFeed,
+                                    Quote, [&](std::size_t at) {
+                                        line.add(std::string_view(run.data() + begin, at - begin));
+                                        begin = at + 1;
+                                    });
+        line.add(std::string_view(run.data() + begin, end - begin));
     } else {
         end = bytescan::findFirstOf(run.data(), run.size(), CarriageReturn, LineFeed, Quote);
     }

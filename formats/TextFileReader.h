@@ -3,6 +3,7 @@
 #include "formats/AddressFileReader.h"
 #include "formats/ByteReader.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -23,9 +24,17 @@ private:
     // lies whole in it and holds no quote; otherwise its bytes are copied, quotes
     // resolved. Kept from line to line, so its room is allocated once.
     struct Line {
-        std::vector<std::string_view> values;
+        // No file has more fields than these, so values past them are never looked at.
+        std::array<std::string_view, MaxFields + 1> values;
+        std::size_t count = 0;
         std::string bytes;
         std::vector<std::uint32_t> ends;
+
+        void clear() { count = 0; }
+        void add(std::string_view value) {
+            if (count < values.size())
+                values[count++] = value;
+        }
     };
 
     // Reads the next line, keeping its values or only passing over them (to count the
