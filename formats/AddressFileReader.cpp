@@ -1,5 +1,7 @@
 #include "formats/AddressFileReader.h"
 
+#include <algorithm>
+
 AddressFileReader::AddressFileReader(const std::string& fileName, AddressList& list,
                                      FileReporter& reporter, FieldAssigner& assigner,
                                      FileStore& store)
@@ -34,14 +36,24 @@ bool AddressFileReader::load() {
 
     // The records go into a batch of their own and replace the list's only once all
     // are read.
+    // Most loads take file field k for address field k: then the values are taken
+    // over as they stand.
+    bool inPlace = fieldValues_.size() >= FieldCount;
+    for (int j = 0; j < FieldCount; ++j)
+        inPlace = inPlace && sources[j] == j;
+
     RecordBatch batch(static_cast<std::size_t>(recordCount_));
     std::array<std::string_view, FieldCount> texts{};
     for (std::int64_t i = 0; i < recordCount_; ++i) {
         if (!readRecord())
             break;
-        for (int j = 0; j < FieldCount; ++j)
-            texts[j] = sources[j] >= 0 ? fieldValues_[static_cast<std::size_t>(sources[j])]
-                                       : std::string_view();
+        if (inPlace) {
+            std::copy_n(fieldValues_.begin(), FieldCount, texts.begin());
+        } else {
+            for (int j = 0; j < FieldCount; ++j)
+                texts[j] = sources[j] >= 0 ? fieldValues_[static_cast<std::size_t>(sources[j])]
+                                           : std::string_view();
+        }
         batch.add(texts);
     }
 

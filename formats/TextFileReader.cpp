@@ -2,6 +2,8 @@
 
 #include "formats/TextFileSyntax.h"
 
+#include <algorithm>
+
 TextFileReader::TextFileReader(const std::string& fileName, AddressList& list,
                                FileReporter& reporter, FieldAssigner& assigner, FileStore& store)
     : AddressFileReader(fileName, list, reporter, assigner, store) {}
@@ -33,8 +35,10 @@ bool TextFileReader::readRecord() {
     if (!readLine<Values::Keep>(line_))
         return false;
     // Values past the last field are dropped; fields past the last value stay empty.
-    for (std::size_t i = 0; i < fieldValues_.size(); ++i)
-        fieldValues_[i] = i < line_.count ? line_.values[i] : std::string_view();
+    const std::size_t given = std::min(line_.count, fieldValues_.size());
+    std::copy_n(line_.values.begin(), given, fieldValues_.begin());
+    std::fill(fieldValues_.begin() + static_cast<std::ptrdiff_t>(given), fieldValues_.end(),
+              std::string_view());
     return true;
 }
 
