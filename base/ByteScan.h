@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -137,6 +137,19 @@ inline bool containsAnyOf(const char* p, std::size_t n, char a, char b, char c, 
     return false;
 }
 
+inline std::size_t countEqual(const char* p, std::size_t n, char c) {
+    std::size_t count = 0;
+    std::size_t i = 0;
+    if constexpr (Work) {
+        for (; i + 8 <= n; i += 8)
+            count += static_cast<std::size_t>(
+                std::popcount(equalBytes(load(p + i), static_cast<unsigned char>(c))));
+    }
+    for (; i < n; ++i)
+        count += p[i] == c;
+    return count;
+}
+
 inline std::size_t asciiPrefix(const char* p, std::size_t n) {
     std::size_t i = 0;
     if constexpr (Work) {
@@ -150,7 +163,7 @@ inline std::size_t asciiPrefix(const char* p, std::size_t n) {
 
 } // namespace words
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 // Sixteen bytes in an SSE2 register; what is left over goes by words.
 namespace sse2 {
 
@@ -209,6 +222,22 @@ inline bool containsAnyOf(const char* p, std::size_t n, char a, char b, char c, 
     return words::containsAnyOf(p + i, n - i, a, b, c, d);
 }
 
+inline std::size_t countEqual(const char* p, std::size_t n, char c) {
+    // Each equal byte adds 1 (0 - 0xFF) to a byte; the sums of the bytes add up in
+    // two 64-bit halves. Counting set bits would be a call without POPCNT.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wanted = _mm_set1_epi8(c);
+    __m128i sums = zero;
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i ones = _mm_sub_epi8(zero, _mm_cmpeq_epi8(load(p + i), wanted));
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(ones, zero));
+    }
+    const auto count = static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+                       static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    return count + words::countEqual(p + i, n - i, c);
+}
+
 inline std::size_t asciiPrefix(const char* p, std::size_t n) {
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
@@ -249,6 +278,11 @@ inline std::size_t findFirstOf(const char* p, std::size_t n, char a, char b, cha
 // Whether p[0, n) holds any of the four bytes.
 inline bool containsAnyOf(const char* p, std::size_t n, char a, char b, char c, char d) {
     return widest::containsAnyOf(p, n, a, b, c, d);
+}
+
+// How many bytes of p[0, n) equal c.
+inline std::size_t countEqual(const char* p, std::size_t n, char c) {
+    return widest::countEqual(p, n, c);
 }
 
 // The length of the run of 7-bit ASCII bytes at the start of p[0, n):

@@ -2,6 +2,7 @@
 
 #include "base/ByteScan.h"
 
+#include <cstring>
 #include <new>
 
 namespace {
@@ -37,18 +38,23 @@ std::string_view RecordFields::text(std::size_t index) const {
     if (block_ == nullptr)
         return {};
     const unsigned char* lengths = block_ + LengthsOffset;
-    std::size_t offset = TextsOffset;
+    std::size_t offset = TextsOffset + index; // the gaps before it
     for (std::size_t j = 0; j < index; ++j)
         offset += lengths[j];
     return {reinterpret_cast<const char*>(block_ + offset), lengths[index]};
 }
 
 std::string_view RecordFields::joinedTextsOf(const unsigned char* block) {
+    // A record without text is the gaps alone.
+    static constexpr std::array<char, FieldCount - 1> OnlyGaps = [] {
+        std::array<char, FieldCount - 1> gaps{};
+        gaps.fill(TextGap);
+        return gaps;
+    }();
     if (block == nullptr)
-        return {};
-    std::size_t size = 0;
-    for (std::size_t j = 0; j < FieldCount; ++j)
-        size += block[LengthsOffset + j];
+        return {OnlyGaps.data(), OnlyGaps.size()};
+    const std::size_t size =
+        block[JoinedLengthOffset] | static_cast<std::size_t>(block[JoinedLengthOffset + 1]) << 8;
     return {reinterpret_cast<const char*>(block + TextsOffset), size};
 }
 
@@ -57,10 +63,10 @@ std::string_view RecordFields::joinedTexts() const {
 }
 
 std::size_t RecordFields::blockSize(const std::array<std::string_view, FieldCount>& keptTexts) {
-    std::size_t size = TextsOffset;
+    std::size_t textBytes = 0;
     for (std::string_view text : keptTexts)
-        size += text.size();
-    return size;
+        textBytes += text.size();
+    return blockSizeFor(textBytes);
 }
 
 void RecordFields::writeBlock(unsigned char* block,
@@ -73,7 +79,28 @@ void RecordFields::writeBlock(unsigned char* block,
         block[LengthsOffset + j] = static_cast<unsigned char>(kept.size());
         bytescan::copyShort(reinterpret_cast<char*>(text), kept.data(), kept.size());
         text += kept.size();
+        if (j + 1 < FieldCount)
+            *text++ = static_cast<unsigned char>(TextGap);
     }
+    setJoinedLength(block, static_cast<std::size_t>(text - (block + TextsOffset)));
+}
+
+void RecordFields::setJoinedLength(unsigned char* block, std::size_t length) {
+    block[JoinedLengthOffset] = static_cast<unsigned char>(length & 0xFF);
+    block[JoinedLengthOffset + 1] = static_cast<unsigned char>(length >> 8);
+}
+
+void RecordFields::writeJoinedBlock(unsigned char* block,
+                                    const std::array<std::string_view, FieldCount>& keptTexts,
+                                    Ownership ownership) {
+    block[OwnershipOffset] = static_cast<unsigned char>(ownership);
+    for (std::size_t j = 0; j < FieldCount; ++j)
+        block[LengthsOffset + j] = static_cast<unsigned char>(keptTexts[j].size());
+    const char* first = keptTexts.front().data();
+    const char* end = keptTexts.back().data() + keptTexts.back().size();
+    const auto length = static_cast<std::size_t>(end - first);
+    std::memcpy(block + TextsOffset, first, length);
+    setJoinedLength(block, length);
 }
 
 bool RecordFields::ownsBlock() const {
@@ -95,7 +122,7 @@ void RecordFields::useArenaBlock(unsigned char* block) {
 void RecordFields::setOwnBlock(const std::array<std::string_view, FieldCount>& keptTexts) {
     // The texts may lie in the old block, so it goes only after the new one is written.
     unsigned char* block = nullptr;
-    if (blockSize(keptTexts) > TextsOffset) {
+    if (blockSize(keptTexts) > blockSizeFor(0)) {
         block = static_cast<unsigned char*>(::operator new(blockSize(keptTexts)));
         writeBlock(block, keptTexts, Ownership::Own);
     }

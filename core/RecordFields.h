@@ -57,21 +57,30 @@ bool operator==(FieldView a, FieldView b);
 bool operator==(FieldView a, std::string_view b);
 
 // The 18 texts of one record in field-table order, kept in one block sized to its
-// content: the lengths first, then the texts back to back. A record without text has
-// no block at all. A block is the record's own, or lies in the arena of a list that
-// loaded many records at once; a record copied or moved out of a list always gets a
-// block of its own.
+// content: the lengths first, then the texts with one TextGap between each two. A
+// record without text has no block at all. A block is the record's own, or lies in the arena of a
+// list that loaded many records at once; a record copied or moved out of a list always gets a block
+// of its own.
 class RecordFields {
     // A block: one byte saying whose it is, one length byte per field (a text holds at
-    // most FieldCapacity characters), then the texts without separators.
+    // most FieldCapacity characters), the length of the joined texts in two bytes
+    // (little-endian), then the texts, TextGap between each two.
     static constexpr std::size_t OwnershipOffset = 0;
     static constexpr std::size_t LengthsOffset = 1;
-    static constexpr std::size_t TextsOffset = LengthsOffset + FieldCount;
+    static constexpr std::size_t JoinedLengthOffset = LengthsOffset + FieldCount;
+    static constexpr std::size_t TextsOffset = JoinedLengthOffset + 2;
     static_assert(FieldCapacity <= 255, "a field's length must fit its length byte");
+    static_assert(FieldCount * (FieldCapacity + 1) <= 0xFFFF, "the joined length fits two bytes");
     // Enough of a block for the lengths and the texts of a usual record.
     static constexpr std::size_t PrefetchBytes = 192;
 
 public:
+    // The byte between two texts of a block: the separator of a text data file's line,
+    // so that a record's texts are such a line in one piece, to write and mostly to
+    // read in one copy. A text may hold the byte itself; only the lengths tell where
+    // a text ends.
+    static constexpr char TextGap = ';';
+
     // Walks the fields in order, each a FieldView.
     class const_iterator {
     public:
@@ -90,7 +99,7 @@ public:
         }
         const_iterator& operator++() {
             if (block_ != nullptr)
-                offset_ += block_[LengthsOffset + index_];
+                offset_ += block_[LengthsOffset + index_] + std::size_t{1};
             ++index_;
             return *this;
         }
@@ -138,7 +147,8 @@ public:
     const_iterator begin() const { return const_iterator(block_, 0, TextsOffset); }
     const_iterator end() const { return const_iterator(nullptr, FieldCount, 0); }
 
-    // All 18 texts back to back, for a look at every character of the record at once.
+    // All 18 texts, TextGap between each two: a look at every character of the record
+    // at once, and the record as a text line when no text holds a TextGap.
     std::string_view joinedTexts() const;
 
     // Asks for the block to be read into the cache ahead of its use, for loops over
@@ -161,11 +171,13 @@ private:
                            const std::array<std::string_view, FieldCount>& keptTexts,
                            Ownership ownership);
     static std::string_view joinedTextsOf(const unsigned char* block);
+    static void setJoinedLength(unsigned char* block, std::size_t length);
+    // The same for texts that lie joined by TextGap already: one copy.
+    static void writeJoinedBlock(unsigned char* block,
+                                 const std::array<std::string_view, FieldCount>& keptTexts,
+                                 Ownership ownership);
     static constexpr std::size_t blockSizeFor(std::size_t textBytes) {
-        return TextsOffset + textBytes;
-    }
-    static const char* textsStart(const unsigned char* block) {
-        return reinterpret_cast<const char*>(block + TextsOffset);
+        return TextsOffset + textBytes + FieldCount - 1;
     }
     // Takes a block that lies in an arena; the arena outlives the record.
     void useArenaBlock(unsigned char* block);

@@ -23,17 +23,28 @@ void TextFileWriter::writeRecord(const RecordFields& fields) {
     // A field in quotes with every character a doubled quote, and its separator.
     constexpr std::size_t MostPerField = 1 + 2 + 2 * FieldCapacity;
     constexpr std::size_t MostPerLine = FieldCount * MostPerField + LineEnd.size();
+    // The record's texts stand joined by separators already: where no value needs
+    // quotes and none holds a separator, they are the line as it is.
+    const std::string_view joined = fields.joinedTexts();
+    static_assert(RecordFields::TextGap == Separator);
+    if (!bytescan::containsAnyOf(joined.data(), joined.size(), Quote, CarriageReturn, LineFeed,
+                                 Quote) &&
+        bytescan::countEqual(joined.data(), joined.size(), Separator) == FieldCount - 1) {
+        char* out = room(joined.size() + LineEnd.size());
+        std::memcpy(out, joined.data(), joined.size());
+        std::copy(LineEnd.begin(), LineEnd.end(), out + joined.size());
+        return;
+    }
+
     char* const line = room(MostPerLine);
     char* out = line;
-    // One look at the whole record tells whether any value needs quotes at all.
-    const bool plain = !needsQuotes(fields.joinedTexts());
     bool first = true;
     for (FieldView field : fields) {
         if (!first)
             *out++ = Separator;
         first = false;
         const std::string_view value = field.view();
-        if (plain || !needsQuotes(value)) {
+        if (!needsQuotes(value)) {
             bytescan::copyShort(out, value.data(), value.size());
             out += value.size();
             continue;

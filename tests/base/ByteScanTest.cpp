@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ using Trim = std::size_t (*)(const char*, std::size_t, char);
 const std::vector<Variant<Trim>> Trims = {
     {"used", bytescan::trimmedLength},
     {"words", bytescan::words::trimmedLength},
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
     {"sse2", bytescan::sse2::trimmedLength},
 #endif
 };
@@ -73,7 +74,7 @@ const std::vector<Variant<Split>> Splits = {
          return bytescan::words::forEachBefore(t.data(), t.size(), ';', '\r', '\n', '"',
                                                [&](std::size_t i) { found.push_back(i); });
      }},
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
     {"sse2",
      [](const std::string& t, std::vector<std::size_t>& found) {
          return bytescan::sse2::forEachBefore(t.data(), t.size(), ';', '\r', '\n', '"',
@@ -102,7 +103,7 @@ using Contains = bool (*)(const char*, std::size_t, char, char, char, char);
 const std::vector<Variant<Contains>> Containses = {
     {"used", bytescan::containsAnyOf},
     {"words", bytescan::words::containsAnyOf},
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
     {"sse2", bytescan::sse2::containsAnyOf},
 #endif
 };
@@ -116,11 +117,28 @@ TEST(ByteScan, ContainsAnyOfIsTheByteLoop) {
     }
 }
 
+using Count = std::size_t (*)(const char*, std::size_t, char);
+const std::vector<Variant<Count>> Counts = {
+    {"used", bytescan::countEqual},
+    {"words", bytescan::words::countEqual},
+#if defined(__SSE2__) && defined(__x86_64__)
+    {"sse2", bytescan::sse2::countEqual},
+#endif
+};
+
+TEST(ByteScan, CountEqualCountsEveryEqualByte) {
+    for (const std::string& t : textsOf(std::string("a;:<\x80\xBB", 6))) {
+        const auto expected = static_cast<std::size_t>(std::count(t.begin(), t.end(), ';'));
+        for (const auto& v : Counts)
+            ASSERT_EQ(v.scan(t.data(), t.size(), ';'), expected) << v.name << " [" << t << ']';
+    }
+}
+
 using Ascii = std::size_t (*)(const char*, std::size_t);
 const std::vector<Variant<Ascii>> Asciis = {
     {"used", bytescan::asciiPrefix},
     {"words", bytescan::words::asciiPrefix},
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
     {"sse2", bytescan::sse2::asciiPrefix},
 #endif
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -67,6 +68,40 @@ void loadNumbered(AddressList& list, int n, const std::string& prefix = "") {
         batch.add(texts);
     }
     list.replaceAll(std::move(batch));
+}
+
+// A text line's values lie one after the other with a separator between each two,
+// which is how a record keeps its texts: such values go in in one piece, unless one
+// must be cut. Either way each field holds its own value and the record its line.
+TEST(LoadedRecords, ValuesOfOneLineGoInWholeOrCutAsAnyText) {
+    const std::string longValue(120, 'l');
+    for (const std::string& middle :
+         {std::string("Mitte"), std::string(""), longValue, std::string("Null\0Byte", 9)}) {
+        std::string line;
+        for (int j = 0; j < FieldCount; ++j)
+            line += (j == 0 ? "" : ";") + (j == Ort ? middle : "F" + std::to_string(j));
+        std::array<std::string_view, FieldCount> values{};
+        std::size_t begin = 0;
+        for (int j = 0; j < FieldCount; ++j) {
+            const std::size_t end = std::min(line.find(';', begin), line.size());
+            values[j] = std::string_view(line).substr(begin, end - begin);
+            begin = end + 1;
+        }
+        RecordBatch batch(1);
+        batch.add(values);
+        AddressList list;
+        list.replaceAll(std::move(batch));
+        line.assign(std::string(255, '#')); // the values' bytes are gone now
+
+        const std::string kept = std::string(keptFieldText(middle));
+        std::string expectedLine;
+        for (int j = 0; j < FieldCount; ++j) {
+            const std::string value = j == Ort ? kept : "F" + std::to_string(j);
+            EXPECT_EQ(list.at(0).fields[static_cast<std::size_t>(j)].view(), value) << j;
+            expectedLine += (j == 0 ? "" : ";") + value;
+        }
+        EXPECT_EQ(list.at(0).fields.joinedTexts(), expectedLine);
+    }
 }
 
 TEST(LoadedRecords, ComeInOrderUnmarkedAndChangeWithoutTouchingTheirNeighbours) {
