@@ -92,19 +92,19 @@ RecordSorter::Item RecordSorter::itemOf(const SortTexts& texts, std::uint32_t en
     constexpr std::size_t Room = 2 * sizeof(std::uint64_t);
     std::array<unsigned char, Room> start{}; // zeros after a short form that ends
     std::size_t length = 0;
-    const auto put = [&](unsigned char byte) {
-        if (length < Room)
-            start[length] = byte;
-        ++length;
-    };
     for (std::string_view text : texts) {
         text = text.substr(0, bytescan::trimmedLength(text.data(), text.size(), ' '));
-        for (char c : text) {
-            if (static_cast<unsigned char>(c) < BlanksMark + 1)
+        for (char c : text)
+            if (static_cast<unsigned char>(c) <= BlanksMark)
                 return {0, 0, entry, Item::Form::Unusable};
-            put(static_cast<unsigned char>(c));
+        if (length < Room) {
+            const std::size_t taken = std::min(text.size(), Room - length);
+            if (taken != 0)
+                std::memcpy(start.data() + length, text.data(), taken);
+            if (length + text.size() < Room)
+                start[length + text.size()] = BlanksMark;
         }
-        put(BlanksMark);
+        length += text.size() + 1;
     }
     std::uint64_t high = 0;
     std::uint64_t low = 0;
