@@ -1,6 +1,9 @@
 #include "base/CodePage.h"
 
+#include "base/ByteScan.h"
+
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -68,6 +71,35 @@ std::string ansiToOem(std::string_view ansi) {
     for (char& c : out)
         c = ansiToOem(c);
     return out;
+}
+
+namespace {
+
+// Most text is plain ASCII, the same in every code page here: only the other bytes
+// need the table.
+template <char (*convert)(char)> void convertText(std::string_view text, char* out) {
+    const char* in = text.data();
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t plain = bytescan::asciiPrefix(in + i, n - i);
+        if (out != in && plain != 0)
+            std::memmove(out + i, in + i, plain);
+        i += plain;
+        if (i < n) {
+            out[i] = convert(in[i]);
+            ++i;
+        }
+    }
+}
+
+} // namespace
+
+void oemToAnsi(std::string_view oem, char* out) {
+    convertText<oemToAnsi>(oem, out);
+}
+
+void ansiToOem(std::string_view ansi, char* out) {
+    convertText<ansiToOem>(ansi, out);
 }
 
 char32_t ansiToUnicode(char c) {

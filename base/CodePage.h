@@ -12,6 +12,10 @@ char oemToAnsi(char c);
 char ansiToOem(char c);
 std::string oemToAnsi(std::string_view oem);
 std::string ansiToOem(std::string_view ansi);
+// The same for file data in bulk: writes the converted bytes to `out`, which may be
+// where the text itself lies.
+void oemToAnsi(std::string_view oem, char* out);
+void ansiToOem(std::string_view ansi, char* out);
 
 // Unicode code point of a code page 1252 byte.
 char32_t ansiToUnicode(char c);

@@ -1,6 +1,6 @@
 #include "core/AddressList.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 namespace {
 
@@ -46,46 +46,68 @@ AddressList::AddressList(const std::vector<std::string>& arguments) {
         fileName = DefaultFileName;
     }
     fileKind = fileKindOfName(fileName);
-    append(std::make_unique<AddressRecord>());
+    append(AddressRecord{});
 }
 
 AddressList::~AddressList() = default;
 
+AddressRecord* AddressList::newRecord(int index) {
+    AddressRecord* record = pool_.take();
+    records_.insert(records_.begin() + index, record);
+    return record;
+}
+
 void AddressList::insertAt(int index, std::unique_ptr<AddressRecord> record) {
     if (record->marked == 1)
         ++markedCount_;
-    records_.insert(records_.begin() + index, std::move(record));
+    *newRecord(index) = std::move(*record);
+}
+
+void AddressList::insertAt(int index, const AddressRecord& record) {
+    if (record.marked == 1)
+        ++markedCount_;
+    *newRecord(index) = record;
 }
 
 void AddressList::removeAt(int index) {
     if (isMarked(index))
         --markedCount_;
+    pool_.giveBack(records_[static_cast<std::size_t>(index)]);
     records_.erase(records_.begin() + index);
 }
 
 void AddressList::removeMarked() {
-    std::erase_if(records_, [](const std::unique_ptr<AddressRecord>& record) {
-        return record->marked == 1;
+    std::erase_if(records_, [this](AddressRecord* record) {
+        if (record->marked != 1)
+            return false;
+        pool_.giveBack(record);
+        return true;
     });
     markedCount_ = 0;
 }
 
 void AddressList::clear() {
     records_.clear();
+    pool_.clear();
+    arena_.clear();
     markedCount_ = 0;
+}
+
+void AddressList::replaceAll(RecordBatch&& batch) {
+    clear();
+    pool_.absorb(std::move(batch.pool_));
+    arena_.absorb(std::move(batch.arena_));
+    records_ = std::move(batch.records_);
+    batch.records_.clear();
+    for (const AddressRecord* record : records_)
+        markedCount_ += record->marked == 1 ? 1 : 0;
 }
 
 void AddressList::rearrange(std::span<const int> positions,
                             std::span<AddressRecord* const> newOrder) {
-    std::unordered_map<const AddressRecord*, std::unique_ptr<AddressRecord>> held;
-    held.reserve(positions.size());
-    for (int position : positions) {
-        std::unique_ptr<AddressRecord>& slot = records_[static_cast<std::size_t>(position)];
-        const AddressRecord* key = slot.get();
-        held.emplace(key, std::move(slot));
-    }
+    // The records stay where they are in the pool; only their order changes.
     for (std::size_t k = 0; k < positions.size(); ++k)
-        records_[static_cast<std::size_t>(positions[k])] = std::move(held.at(newOrder[k]));
+        records_[static_cast<std::size_t>(positions[k])] = newOrder[k];
 }
 
 bool AddressList::setMarked(int index, bool marked) {
@@ -104,7 +126,7 @@ void AddressList::toggleMark(std::int32_t index) {
 }
 
 void AddressList::clearMarks() {
-    for (auto& record : records_)
+    for (AddressRecord* record : records_)
         record->marked = 0;
     markedCount_ = 0;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/AddressRecord.h"
+#include "core/RecordBatch.h"
+#include "core/RecordPool.h"
+#include "core/TextArena.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,22 +56,24 @@ public:
     int count() const { return static_cast<int>(records_.size()); }
     bool isFull() const { return count() >= MaxRecords; }
 
+    // A record keeps its address while it is in the list.
     AddressRecord& at(int index) { return *records_[static_cast<std::size_t>(index)]; }
     const AddressRecord& at(int index) const { return *records_[static_cast<std::size_t>(index)]; }
 
     // Inserts before the record at index (index == count() appends); a marked record
     // counts as marked.
     void insertAt(int index, std::unique_ptr<AddressRecord> record);
+    void insertAt(int index, const AddressRecord& record);
     void append(std::unique_ptr<AddressRecord> record) { insertAt(count(), std::move(record)); }
-    void append(const AddressRecord& record) {
-        append(std::make_unique<AddressRecord>(record));
-    }
+    void append(const AddressRecord& record) { insertAt(count(), record); }
     // Takes the record out and destroys it.
     void removeAt(int index);
     // Takes every marked record out in one pass; the others keep their order.
     void removeMarked();
     // Destroys all records; count() becomes 0 until the caller appends one.
     void clear();
+    // Destroys all records and takes the batch's in their place, in its order.
+    void replaceAll(RecordBatch&& batch);
     // Reorders records among the given positions: the record that newOrder[k] points
     // to goes to positions[k]. newOrder holds exactly the records now at positions.
     void rearrange(std::span<const int> positions, std::span<AddressRecord* const> newOrder);
@@ -94,7 +99,13 @@ public:
     FileKind fileKind = FileKind::Dbase;
 
 private:
-    std::vector<std::unique_ptr<AddressRecord>> records_;
+    AddressRecord* newRecord(int index);
+
+    // Loaded records keep their texts in the arena; records made one at a time, and
+    // any record once changed, have blocks of their own.
+    TextArena arena_;
+    RecordPool pool_;
+    std::vector<AddressRecord*> records_;
     std::int32_t markedCount_ = 0;
     std::function<void(bool)> markCommandsHook_;
 };

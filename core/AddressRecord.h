@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/FieldText.h"
+#include "core/RecordFields.h"
 
-#include <array>
 #include <cstdint>
 
 // One address: 18 texts in field-table order and the mark flag.
 struct AddressRecord {
-    std::array<FieldText, FieldCount> fields{};
+    RecordFields fields;
     std::uint8_t marked = 0; // 1 = marked
 
-    FieldText& field(Field f) { return fields[f]; }
-    const FieldText& field(Field f) const { return fields[f]; }
+    FieldRef field(Field f) { return fields[static_cast<std::size_t>(f)]; }
+    FieldView field(Field f) const { return fields[static_cast<std::size_t>(f)]; }
 };

@@ -10,7 +10,7 @@ constexpr std::string_view LineEnd = "\r\n";
 
 std::string clipboardTextOf(const AddressRecord& record) {
     std::string text;
-    for (const FieldText& field : record.fields) {
+    for (FieldView field : record.fields) {
         text += field.view();
         text += LineEnd;
     }
@@ -48,9 +48,9 @@ std::vector<AddressRecord> recordsFromClipboardText(std::string_view text) {
         }
         if (k < FieldCount)
             break;
-        AddressRecord& record = records.emplace_back();
         for (std::size_t j = 0; j < lines.size(); ++j)
-            record.fields[j] = lines[j].substr(0, static_cast<std::size_t>(FieldLengths[j]));
+            lines[j] = lines[j].substr(0, static_cast<std::size_t>(FieldLengths[j]));
+        records.emplace_back().fields.assign(lines);
     }
     return records;
 }

@@ -7,20 +7,32 @@
 #include <string>
 #include <string_view>
 
-// One field's text: 8-bit Windows ANSI (code page 1252), at most FieldCapacity
-// characters, kept zero-terminated in a fixed buffer. Every assignment is cut to
-// the capacity, so no copy can run past the buffer.
+// How much of a text a field keeps: up to the first zero byte, as in any C string,
+// and at most FieldCapacity characters. Every way a text gets into a field goes
+// through this, so a field never holds more or other than this.
+inline std::string_view keptFieldText(std::string_view text) {
+    const std::size_t n = std::min<std::size_t>(text.size(), FieldCapacity);
+    if (n == 0)
+        return {};
+    const void* zero = std::memchr(text.data(), 0, n);
+    return text.substr(
+        0, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text.data()) : n);
+}
+
+// One field's text on its own (outside a record): 8-bit Windows ANSI (code page
+// 1252), at most FieldCapacity characters, kept zero-terminated in a fixed buffer.
+// Every assignment is cut as keptFieldText says, so no copy can run past the buffer.
 class FieldText {
 public:
     FieldText() { text_[0] = '\0'; }
     FieldText(std::string_view text) { assign(text); }
 
     void assign(std::string_view text) {
-        const std::size_t n = std::min<std::size_t>(text.size(), FieldCapacity);
-        std::memcpy(text_, text.data(), n);
-        text_[n] = '\0';
-        // A zero byte inside the text ends it, as it would in any C string.
-        size_ = static_cast<int>(std::strlen(text_));
+        const std::string_view kept = keptFieldText(text);
+        if (!kept.empty())
+            std::memcpy(text_, kept.data(), kept.size());
+        text_[kept.size()] = '\0';
+        size_ = static_cast<int>(kept.size());
     }
     FieldText& operator=(std::string_view text) {
         assign(text);

@@ -1,5 +1,7 @@
 #include "formats/AddressFileReader.h"
 
+#include <algorithm>
+
 AddressFileReader::AddressFileReader(const std::string& fileName, AddressList& list,
                                      FileReporter& reporter, FieldAssigner& assigner,
                                      FileStore& store)
@@ -32,24 +34,33 @@ bool AddressFileReader::load() {
     for (int j = 0; j < FieldCount; ++j)
         sources[j] = indexOf(assignment->names[j]);
 
-    std::vector<std::unique_ptr<AddressRecord>> records;
+    // The records go into a batch of their own and replace the list's only once all
+    // are read.
+    // Most loads take file field k for address field k: then the values are taken
+    // over as they stand.
+    bool inPlace = fieldValues_.size() >= FieldCount;
+    for (int j = 0; j < FieldCount; ++j)
+        inPlace = inPlace && sources[j] == j;
+
+    RecordBatch batch(static_cast<std::size_t>(recordCount_));
+    std::array<std::string_view, FieldCount> texts{};
     for (std::int64_t i = 0; i < recordCount_; ++i) {
         if (!readRecord())
             break;
-        auto record = std::make_unique<AddressRecord>();
-        for (int j = 0; j < FieldCount; ++j) {
-            if (sources[j] >= 0)
-                record->fields[j] = fieldValues_[static_cast<std::size_t>(sources[j])];
+        if (inPlace) {
+            std::copy_n(fieldValues_.begin(), FieldCount, texts.begin());
+        } else {
+            for (int j = 0; j < FieldCount; ++j)
+                texts[j] = sources[j] >= 0 ? fieldValues_[static_cast<std::size_t>(sources[j])]
+                                           : std::string_view();
         }
-        records.push_back(std::move(record));
+        batch.add(texts);
     }
 
     // Loaded records come in unmarked.
-    list_.clear();
-    for (auto& record : records)
-        list_.append(std::move(record));
+    list_.replaceAll(std::move(batch));
     if (list_.count() == 0)
-        list_.append(std::make_unique<AddressRecord>());
+        list_.append(AddressRecord{});
     return true;
 }
 
@@ -65,6 +76,5 @@ int AddressFileReader::indexOf(std::string_view name) const {
 
 std::string_view AddressFileReader::valueOf(std::string_view name) const {
     const int index = indexOf(name);
-    return index < 0 ? std::string_view()
-                     : std::string_view(fieldValues_[static_cast<std::size_t>(index)]);
+    return index < 0 ? std::string_view() : fieldValues_[static_cast<std::size_t>(index)];
 }

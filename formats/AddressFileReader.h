@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/FileStore.h"
 #include "core/AddressList.h"
 #include "formats/FieldAssignment.h"
 #include "formats/FileReporter.h"
-#include "base/FileStore.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,15 +49,17 @@ protected:
     // Sets fieldNames_ and recordCount_, or marks the file failed. recordCount_ is
     // never more than the records the file really holds.
     virtual void readHeader() = 0;
-    // Reads the next record into fieldValues_, one per field name; false when the
-    // file holds no further record.
+    // Reads the next record into fieldValues_, one value per field name, each valid
+    // until the next call; false when the file holds no further record.
     virtual bool readRecord() = 0;
 
     ByteSource& file() { return *file_; }
     void markFailed() { failed_ = true; }
 
     std::vector<std::string> fieldNames_;
-    std::vector<std::string> fieldValues_;
+    // Views into the reader's own buffers: a record's values are never copied before
+    // they go into the loaded record.
+    std::vector<std::string_view> fieldValues_;
     std::int64_t recordCount_ = 0;
 
 private:

@@ -3,6 +3,8 @@
 AddressFileWriter::AddressFileWriter(const std::string& fileName, const AddressList& list,
                                      FileReporter& reporter, FileStore& store)
     : file_(store.createForWriting(fileName)), list_(list), reporter_(reporter) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
+    capacity_ = BufferSize;
     if (!file_) {
         failed_ = true;
         // The same message and caption as for a file that cannot be read.
@@ -14,11 +16,20 @@ bool AddressFileWriter::save() {
     if (failed_ || !file_)
         return false;
     writeHeader();
-    for (int i = 1; i <= list_.count(); ++i) {
-        fieldValues_ = list_.at(i - 1).fields;
-        writeRecord(i);
+    // After a sort the records lie in memory in another order than the list's: each
+    // record and its texts are asked for well before they are written.
+    constexpr int RecordsAhead = 16;
+    constexpr int TextsAhead = 8;
+    const int count = list_.count();
+    for (int i = 0; i < count; ++i) {
+        if (i + RecordsAhead < count)
+            __builtin_prefetch(&list_.at(i + RecordsAhead));
+        if (i + TextsAhead < count)
+            list_.at(i + TextsAhead).fields.prefetch();
+        writeRecord(list_.at(i).fields);
     }
     writeEnd();
+    flush(0);
     const bool committed = file_->commit();
     file_.reset();
     if (!committed) {
@@ -28,7 +39,13 @@ bool AddressFileWriter::save() {
     return committed;
 }
 
-void AddressFileWriter::write(std::string_view bytes) {
+void AddressFileWriter::flush(std::size_t n) {
     // A failed write is remembered by the file and ends the save at commit.
-    file_->write(bytes.data(), bytes.size());
+    file_->write(buffer_.get(), used_);
+    used_ = 0;
+    // Only a piece larger than the whole buffer needs a larger one.
+    if (n > capacity_) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(n);
+        capacity_ = n;
+    }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/FileStore.h"
 #include "core/AddressList.h"
 #include "formats/FileReporter.h"
-#include "base/FileStore.h"
 
-#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,18 +32,38 @@ protected:
                       FileStore& store);
 
     virtual void writeHeader() = 0;
-    // Writes fieldValues_ as the record at this 1-based position in the list.
-    virtual void writeRecord(int index) = 0;
+    // Writes the record's texts; the record itself is never changed.
+    virtual void writeRecord(const RecordFields& fields) = 0;
     // Whatever closes the file after its last record.
     virtual void writeEnd() {}
 
-    void write(std::string_view bytes);
+    // Everything goes through one buffer, to the file in large pieces.
+    void write(std::string_view bytes) {
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    }
+    void write(char c) { *room(1) = c; }
+    // Room for n bytes at the end of the buffer, for the writer to fill all of them.
+    char* room(std::size_t n) {
+        if (used_ + n > capacity_)
+            flush(n);
+        char* at = buffer_.get() + used_;
+        used_ += n;
+        return at;
+    }
+    // Gives the last n bytes of the latest room() back, for a writer that asked for
+    // the most it might need.
+    void giveBack(std::size_t n) { used_ -= n; }
     const AddressList& list() const { return list_; }
 
-    // Copies of the fields of the record being written.
-    std::array<FieldText, FieldCount> fieldValues_{};
-
 private:
+    static constexpr std::size_t BufferSize = 64 * 1024;
+
+    // Writes out what the buffer holds and makes room for at least n more bytes.
+    void flush(std::size_t n = 0);
+
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t used_ = 0;
     std::unique_ptr<ByteSink> file_;
     const AddressList& list_;
     FileReporter& reporter_;

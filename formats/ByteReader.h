@@ -3,9 +3,10 @@
 #include "base/FileStore.h"
 
 #include <array>
+#include <string_view>
 
-// Reads a file one byte at a time through a buffer of its own, for formats that
-// are read character by character.
+// Reads a file through a buffer of its own, for formats that are read character by
+// character: a byte at a time, or a run of the bytes read ahead at once.
 class ByteReader {
 public:
     static constexpr int End = -1;
@@ -24,6 +25,15 @@ public:
             return End;
         return static_cast<unsigned char>(buffer_[position_]);
     }
+    // The bytes read ahead and not taken yet, reading more when none are left; empty
+    // at the end of the file.
+    std::string_view ahead() {
+        if (position_ == filled_ && !refill())
+            return {};
+        return {buffer_.data() + position_, filled_ - position_};
+    }
+    // Takes n bytes of ahead().
+    void take(std::size_t n) { position_ += n; }
     // Back to the first byte of the file.
     bool rewind();
 

@@ -1,8 +1,11 @@
 #include "formats/DbfReader.h"
 
+#include "base/ByteScan.h"
 #include "base/CodePage.h"
 #include "base/LittleEndian.h"
 #include "formats/DbfLayout.h"
+
+#include <algorithm>
 
 DbfReader::DbfReader(const std::string& fileName, AddressList& list, FileReporter& reporter,
                      FieldAssigner& assigner, FileStore& store)
@@ -15,7 +18,8 @@ void DbfReader::readHeader() {
         markFailed();
         return;
     }
-    const std::uint32_t declaredRecords = readLittleEndian32(&headerPrefix_[dbf::RecordCountOffset]);
+    const std::uint32_t declaredRecords =
+        readLittleEndian32(&headerPrefix_[dbf::RecordCountOffset]);
     const std::uint16_t headerLength = readLittleEndian16(&headerPrefix_[dbf::HeaderLengthOffset]);
 
     // The header is checked before its lengths are trusted: the field count comes
@@ -45,8 +49,8 @@ void DbfReader::readHeader() {
         fieldWidths_.push_back(descriptor[dbf::DescriptorWidthOffset]);
         recordLength += fieldWidths_.back();
     }
-    fieldValues_.assign(fieldNames_.size(), std::string());
-    recordBuffer_.resize(recordLength);
+    fieldValues_.assign(fieldNames_.size(), std::string_view());
+    recordLength_ = recordLength;
 
     // Only whole records that are really there count, however many the header
     // declares.
@@ -55,23 +59,39 @@ void DbfReader::readHeader() {
     recordCount_ = static_cast<std::int64_t>(std::min<std::uint64_t>(declaredRecords, present));
     if (!file().seek(headerLength))
         recordCount_ = 0;
+    recordsLeft_ = recordCount_;
+    const std::size_t recordsAhead = std::max<std::size_t>(1, ReadAhead / recordLength_);
+    buffer_.resize(recordLength_ * static_cast<std::size_t>(std::min<std::int64_t>(
+                                       recordCount_, static_cast<std::int64_t>(recordsAhead))));
 }
 
 bool DbfReader::readRecord() {
-    if (file().read(recordBuffer_.data(), recordBuffer_.size()) != recordBuffer_.size())
-        return false;
+    if (filled_ - position_ < recordLength_) {
+        if (recordsLeft_ <= 0)
+            return false;
+        const std::size_t records = std::min<std::size_t>(buffer_.size() / recordLength_,
+                                                          static_cast<std::size_t>(recordsLeft_));
+        filled_ = file().read(buffer_.data(), records * recordLength_);
+        position_ = 0;
+        recordsLeft_ -= static_cast<std::int64_t>(records);
+        if (filled_ < recordLength_)
+            return false;
+    }
+    char* record = buffer_.data() + position_;
+    position_ += recordLength_;
+
     // The deletion flag is not looked at: a deleted record loads like any other.
     std::size_t offset = 1;
     for (std::size_t i = 0; i < fieldWidths_.size(); ++i) {
-        std::string_view value(recordBuffer_.data() + offset, fieldWidths_[i]);
-        offset += fieldWidths_[i];
+        const char* value = record + offset;
         // Leading spaces stay, so a right-aligned number keeps them.
-        const std::size_t end = value.find_last_not_of(static_cast<char>(dbf::Padding));
-        value = end == std::string_view::npos ? std::string_view() : value.substr(0, end + 1);
-        std::string& target = fieldValues_[i]; // keeps its room from record to record
-        target.assign(value);
-        for (char& c : target)
-            c = oemToAnsi(c);
+        const std::size_t length =
+            bytescan::trimmedLength(value, fieldWidths_[i], static_cast<char>(dbf::Padding));
+        offset += fieldWidths_[i];
+        fieldValues_[i] = std::string_view(value, length);
     }
+    // The values are converted after trimming, all in one go where they lie: what lies
+    // between them is padding, which stays as it is.
+    oemToAnsi(std::string_view(record + 1, recordLength_ - 1), record + 1);
     return true;
 }

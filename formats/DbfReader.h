@@ -16,7 +16,15 @@ protected:
     bool readRecord() override;
 
 private:
+    // Records are read many at a time into this buffer, and their values converted
+    // where they lie.
+    static constexpr std::size_t ReadAhead = 64 * 1024;
+
     std::vector<std::uint8_t> fieldWidths_;
     std::array<unsigned char, 12> headerPrefix_{};
-    std::string recordBuffer_;
+    std::size_t recordLength_ = 0;
+    std::int64_t recordsLeft_ = 0; // not yet read from the file
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
 };

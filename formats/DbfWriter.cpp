@@ -1,9 +1,11 @@
 #include "formats/DbfWriter.h"
 
+#include "base/ByteScan.h"
 #include "base/CodePage.h"
 #include "base/LittleEndian.h"
 #include "formats/DbfLayout.h"
 
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -32,7 +34,7 @@ void DbfWriter::writeHeader() {
     header_[2] = static_cast<unsigned char>(date_.month);
     header_[3] = static_cast<unsigned char>(date_.day);
     writeLittleEndian(&header_[dbf::RecordCountOffset], static_cast<std::uint32_t>(list().count()),
-                    4);
+                      4);
     writeLittleEndian(&header_[dbf::HeaderLengthOffset], dbf::WrittenHeaderLength, 2);
     writeLittleEndian(&header_[dbf::RecordLengthOffset], WrittenRecordLength, 2);
 
@@ -50,14 +52,21 @@ void DbfWriter::writeHeader() {
     write(bytes);
 }
 
-void DbfWriter::writeRecord(int) {
-    recordBuffer_.clear();
-    for (int j = 0; j < FieldCount; ++j) {
-        const std::size_t width = static_cast<std::size_t>(FieldLengths[j]);
-        std::string value = ansiToOem(fieldValues_[j].view().substr(0, width));
-        value.resize(width, static_cast<char>(dbf::Padding));
-        recordBuffer_ += value;
+void DbfWriter::writeRecord(const RecordFields& fields) {
+    char* out = room(WrittenRecordLength);
+    // Most records are plain ASCII, which needs no conversion.
+    const std::string_view all = fields.joinedTexts();
+    const bool plain = bytescan::asciiPrefix(all.data(), all.size()) == all.size();
+    std::size_t j = 0;
+    for (FieldView field : fields) {
+        const std::size_t width = static_cast<std::size_t>(FieldLengths[j++]);
+        const std::string_view value = field.view().substr(0, width);
+        if (plain)
+            std::memcpy(out, value.data(), value.size());
+        else
+            ansiToOem(value, out);
+        std::memset(out + value.size(), dbf::Padding, width - value.size());
+        out += width;
     }
-    recordBuffer_ += static_cast<char>(dbf::RecordFlag);
-    write(recordBuffer_);
+    *out = static_cast<char>(dbf::RecordFlag);
 }

@@ -25,10 +25,9 @@ public:
 
 protected:
     void writeHeader() override;
-    void writeRecord(int index) override;
+    void writeRecord(const RecordFields& fields) override;
 
 private:
     std::array<unsigned char, 32> header_{};
     CalendarDate date_ = CalendarDate::today();
-    std::string recordBuffer_;
 };

@@ -12,32 +12,32 @@ RtfTableWriter::RtfTableWriter(const std::string& fileName, const AddressList& l
     : AddressFileWriter(fileName, list, reporter, store) {}
 
 void RtfTableWriter::writeHeader() {
-    text_ = "{\\rtf1\\ansi{\\fonttbl\\f0\\froman Times New Roman;}\\f0\\fs20\r\n";
+    write("{\\rtf1\\ansi{\\fonttbl\\f0\\froman Times New Roman;}\\f0\\fs20\r\n");
     // The cell boundaries hold for every row that follows.
-    for (int i = 1; i <= FieldCount; ++i)
-        text_ += "\\cellx" + std::to_string(i * CellWidth);
-    text_ += "\\intbl\\b \r\n";
-    for (std::string_view name : FieldNames) {
-        text_ += name;
-        text_ += "\\cell ";
+    for (int i = 1; i <= FieldCount; ++i) {
+        write("\\cellx");
+        write(std::to_string(i * CellWidth));
     }
-    text_ += "\\b0\\row\r\n";
-    write(text_);
+    write("\\intbl\\b \r\n");
+    for (std::string_view name : FieldNames) {
+        write(name);
+        write("\\cell ");
+    }
+    write("\\b0\\row\r\n");
 }
 
-void RtfTableWriter::writeRecord(int) {
-    text_ = "\\intbl ";
-    for (const FieldText& value : fieldValues_) {
+void RtfTableWriter::writeRecord(const RecordFields& fields) {
+    write("\\intbl ");
+    for (FieldView value : fields) {
         // Backslashes and braces would be read as control words and groups.
         for (char c : value.view()) {
             if (c == '\\' || c == '{' || c == '}')
-                text_ += '\\';
-            text_ += c;
+                write('\\');
+            write(c);
         }
-        text_ += "\\cell ";
+        write("\\cell ");
     }
-    text_ += "\\row\r\n";
-    write(text_);
+    write("\\row\r\n");
 }
 
 void RtfTableWriter::writeEnd() {

@@ -11,9 +11,6 @@ public:
 
 protected:
     void writeHeader() override;
-    void writeRecord(int index) override;
+    void writeRecord(const RecordFields& fields) override;
     void writeEnd() override;
-
-private:
-    std::string text_;
 };

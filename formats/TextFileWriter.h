@@ -11,8 +11,5 @@ public:
 
 protected:
     void writeHeader() override;
-    void writeRecord(int index) override;
-
-private:
-    std::string line_;
+    void writeRecord(const RecordFields& fields) override;
 };

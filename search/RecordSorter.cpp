@@ -1,5 +1,7 @@
 #include "search/RecordSorter.h"
 
+#include "base/ByteScan.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -17,6 +19,38 @@ int fieldIndexOf(std::string_view name) {
     return -1;
 }
 
+// The bytes of two texts as they stand in their blank-padded slots: -1, 0 or 1 as
+// memcmp of the padded slots would say.
+int compareSlots(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    if (common != 0) {
+        const int c = std::memcmp(a.data(), b.data(), common);
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+    }
+    // What the longer one holds beyond stands against the other's blanks.
+    const bool aLonger = a.size() > common;
+    for (char ch : (aLonger ? a : b).substr(common)) {
+        if (ch != ' ') {
+            const bool below = static_cast<unsigned char>(ch) < static_cast<unsigned char>(' ');
+            return below == aLonger ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+int compareKeys(const std::array<std::string_view, SortFieldCount>& a,
+                const std::array<std::string_view, SortFieldCount>& b) {
+    for (std::size_t k = 0; k < SortFieldCount; ++k)
+        if (const int c = compareSlots(a[k], b[k]); c != 0)
+            return c;
+    return 0;
+}
+
+// Stands for a slot's trailing blanks in the short form of the key.
+constexpr unsigned char BlanksMark = 0x1F;
+static_assert(BlanksMark == ' ' - 1);
+
 } // namespace
 
 RecordSorter::RecordSorter(const std::array<std::string, SortFieldCount>& sortFields,
@@ -27,57 +61,88 @@ RecordSorter::RecordSorter(const std::array<std::string, SortFieldCount>& sortFi
             fieldIndexOf(sortFields[static_cast<std::size_t>(k)]);
 }
 
-void RecordSorter::writeKey(const AddressRecord& record, char* key) const {
-    std::memset(key, ' ', SortKeyLength);
-    for (int k = 0; k < SortFieldCount; ++k) {
-        const int field = fieldIndex_[static_cast<std::size_t>(k)];
-        if (field < 0)
-            continue;
-        const std::string_view value = record.fields[static_cast<std::size_t>(field)].view();
-        // A field holds at most FieldCapacity (= the slot) characters.
-        std::memcpy(key + k * SortKeySlot, value.data(),
-                    std::min<std::size_t>(value.size(), SortKeySlot));
-    }
+RecordSorter::SortTexts RecordSorter::textsOf(const AddressRecord& record) const {
+    SortTexts texts{};
+    for (std::size_t k = 0; k < SortFieldCount; ++k)
+        if (fieldIndex_[k] >= 0)
+            texts[k] = record.fields.text(static_cast<std::size_t>(fieldIndex_[k]));
+    return texts;
 }
 
 std::string RecordSorter::keyOf(const AddressRecord& record) const {
     std::string key(SortKeyLength, ' ');
-    writeKey(record, key.data());
+    const SortTexts texts = textsOf(record);
+    for (std::size_t k = 0; k < SortFieldCount; ++k)
+        key.replace(k * SortKeySlot, texts[k].size(), texts[k]);
     return key;
 }
 
 int RecordSorter::compare(const AddressRecord& a, const AddressRecord& b) const {
-    char keyA[SortKeyLength];
-    char keyB[SortKeyLength];
-    writeKey(a, keyA);
-    writeKey(b, keyB);
-    // memcmp compares as unsigned char, which is the byte order wanted.
-    const int c = std::memcmp(keyA, keyB, SortKeyLength);
+    const int c = compareKeys(textsOf(a), textsOf(b));
     const int sign = (c > 0) - (c < 0);
     return direction_ == SortDirection::Descending ? -sign : sign;
 }
 
+void RecordSorter::reserve(std::size_t records) {
+    entries_.reserve(records);
+    items_.reserve(records);
+}
+
+RecordSorter::Item RecordSorter::itemOf(const SortTexts& texts, std::uint32_t entry) {
+    constexpr std::size_t Room = 2 * sizeof(std::uint64_t);
+    std::array<unsigned char, Room> start{}; // zeros after a short form that ends
+    std::size_t length = 0;
+    for (std::string_view text : texts) {
+        text = text.substr(0, bytescan::trimmedLength(text.data(), text.size(), ' '));
+        for (char c : text)
+            if (static_cast<unsigned char>(c) <= BlanksMark)
+                return {0, 0, entry, Item::Form::Unusable};
+        if (length < Room) {
+            const std::size_t taken = std::min(text.size(), Room - length);
+            if (taken != 0)
+                std::memcpy(start.data() + length, text.data(), taken);
+            if (length + text.size() < Room)
+                start[length + text.size()] = BlanksMark;
+        }
+        length += text.size() + 1;
+    }
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    for (std::size_t i = 0; i < Room / 2; ++i) {
+        high = (high << 8) | start[i];
+        low = (low << 8) | start[Room / 2 + i];
+    }
+    return {high, low, entry, length <= Room ? Item::Form::Whole : Item::Form::Start};
+}
+
 void RecordSorter::insert(AddressRecord* record) {
-    const std::size_t offset = keys_.size();
-    keys_.resize(offset + SortKeyLength);
-    writeKey(*record, keys_.data() + offset);
-    items_.push_back({record, static_cast<std::uint32_t>(offset), nextSequence_++});
+    const SortTexts texts = textsOf(*record);
+    items_.push_back(itemOf(texts, static_cast<std::uint32_t>(entries_.size())));
+    entries_.push_back({record, texts});
     pending_ = true;
 }
 
 // Sorting the waiting items by (key, newest first) gives the very order that inserting
 // each one by binary search before its equals would have built, in n log n.
 void RecordSorter::sortPending() {
-    const char* keys = keys_.data();
+    const Entry* entries = entries_.data();
     const bool descending = direction_ == SortDirection::Descending;
     std::sort(items_.begin() + static_cast<std::ptrdiff_t>(front_), items_.end(),
-              [keys, descending](const Item& a, const Item& b) {
-                  int c = std::memcmp(keys + a.keyOffset, keys + b.keyOffset, SortKeyLength);
+              [entries, descending](const Item& a, const Item& b) {
+                  int c = 0;
+                  const bool usable =
+                      a.form != Item::Form::Unusable && b.form != Item::Form::Unusable;
+                  if (usable && a.high != b.high)
+                      c = a.high < b.high ? -1 : 1;
+                  else if (usable && a.low != b.low)
+                      c = a.low < b.low ? -1 : 1;
+                  else if (!usable || a.form != Item::Form::Whole || b.form != Item::Form::Whole)
+                      c = compareKeys(entries[a.entry].texts, entries[b.entry].texts);
                   if (descending)
                       c = -c;
                   if (c != 0)
                       return c < 0;
-                  return a.sequence > b.sequence;
+                  return a.entry > b.entry;
               });
     pending_ = false;
 }
@@ -87,10 +152,10 @@ AddressRecord* RecordSorter::takeFirst() {
         return nullptr;
     if (pending_)
         sortPending();
-    AddressRecord* first = items_[front_++].record;
+    AddressRecord* first = entries_[items_[front_++].entry].record;
     if (front_ == items_.size()) {
         items_.clear();
-        keys_.clear();
+        entries_.clear();
         front_ = 0;
     }
     return first;
@@ -102,6 +167,7 @@ void sortRecords(AddressList& list, const std::array<std::string, SortFieldCount
         return selection == SortSelection::AllRecords || record.marked == 1;
     };
     RecordSorter sorter(sortFields, direction);
+    sorter.reserve(static_cast<std::size_t>(list.count()));
     std::vector<int> positions;
     for (int i = 0; i < list.count(); ++i) {
         if (selected(list.at(i))) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 SearchExpression theSearch;
 
@@ -24,102 +28,134 @@ constexpr std::array<OperatorSpelling, 6> Operators = {{
     {">", Operator::Greater},
 }};
 
-void foldCaseInPlace(std::string& s) {
-    for (char& c : s)
-        c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
-}
-
-// Compares a field's value with a constant: 60 characters at most, a trailing "*"
-// makes a prefix match, each "?" skips one character on both sides, then the bytes
-// decide (unsigned, shorter prefix first).
-bool compareValue(std::string_view value, std::string_view constant, Operator op, bool ignoreCase) {
-    std::string k(constant.substr(0, SearchExpression::CompareLength));
-    std::string v(value.substr(0, SearchExpression::CompareLength));
-
-    if (!k.empty() && k.back() == '*') {
-        k.pop_back();
-        if (v.size() > k.size())
-            v.resize(k.size());
+// One comparison of a field's value with a constant, with the constant prepared
+// once: 60 characters at most, a trailing "*" makes a prefix match, each "?" skips one
+// character on both sides, then the bytes decide (unsigned, shorter prefix first).
+class Comparison {
+public:
+    Comparison(int field, std::string_view constant, Operator op, bool ignoreCase)
+        : field_(field), op_(op), ignoreCase_(ignoreCase) {
+        std::string k(constant.substr(0, SearchExpression::CompareLength));
+        if (!k.empty() && k.back() == '*') {
+            k.pop_back();
+            cut_ = k.size();
+        }
+        std::size_t i = 0;
+        while (i < k.size()) {
+            if (k[i] == '?') {
+                k.erase(i, 1);
+                skips_.push_back(static_cast<std::uint8_t>(i));
+            } else {
+                ++i;
+            }
+        }
+        if (ignoreCase_)
+            for (char& c : k)
+                c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
+        constant_ = std::move(k);
     }
 
-    std::size_t i = 0;
-    while (i < k.size()) {
-        if (k[i] == '?') {
-            k.erase(i, 1);
-            if (i < v.size())
-                v.erase(i, 1);
-        } else {
-            ++i;
+    bool holdsFor(const AddressRecord& record) const {
+        const std::string_view value = record.fields.text(static_cast<std::size_t>(field_));
+        char v[SearchExpression::CompareLength];
+        std::size_t n = std::min<std::size_t>(value.size(), SearchExpression::CompareLength);
+        n = std::min(n, cut_);
+        if (n != 0)
+            std::memcpy(v, value.data(), n);
+        for (std::size_t at : skips_) {
+            if (at < n) {
+                std::memmove(v + at, v + at + 1, n - at - 1);
+                --n;
+            }
+        }
+        if (ignoreCase_)
+            for (std::size_t i = 0; i < n; ++i)
+                v[i] = static_cast<char>(foldCase(static_cast<unsigned char>(v[i])));
+
+        // char_traits<char> orders bytes as unsigned.
+        const int c = std::string_view(v, n).compare(constant_);
+        switch (op_) {
+        case Operator::Equal:
+            return c == 0;
+        case Operator::NotEqual:
+            return c != 0;
+        case Operator::Less:
+            return c < 0;
+        case Operator::Greater:
+            return c > 0;
+        case Operator::LessOrEqual:
+            return c <= 0;
+        case Operator::GreaterOrEqual:
+            return c >= 0;
+        }
+        return false;
+    }
+
+private:
+    int field_;
+    Operator op_;
+    bool ignoreCase_;
+    std::size_t cut_ = SearchExpression::CompareLength; // the length of a prefix match
+    std::vector<std::uint8_t> skips_; // where each "?" takes out a character, in turn
+    std::string constant_;
+};
+
+// The next comparison the expression holds, looked for as the language reads it:
+// the field names in field-table order, the operator at most one character after
+// the name, the quote right after the operator.
+struct FoundComparison {
+    std::size_t begin;    // of the field name
+    std::size_t end;      // after the closing quote
+    std::size_t constant; // where the constant begins
+    int field;
+    Operator op;
+};
+
+std::optional<FoundComparison> nextComparison(std::string_view w) {
+    int field = -1;
+    std::size_t namePos = std::string_view::npos;
+    for (int f = 0; f < FieldCount; ++f) {
+        namePos = w.find(FieldNames[static_cast<std::size_t>(f)]);
+        if (namePos != std::string_view::npos) {
+            field = f;
+            break;
         }
     }
+    if (field < 0)
+        return std::nullopt;
 
-    if (ignoreCase) {
-        foldCaseInPlace(v);
-        foldCaseInPlace(k);
+    const std::size_t afterName = namePos + FieldNames[static_cast<std::size_t>(field)].size();
+    const std::string_view window = w.substr(afterName, 2);
+    const OperatorSpelling* found = nullptr;
+    std::size_t opPos = 0;
+    for (const OperatorSpelling& spelling : Operators) {
+        const std::size_t at = window.find(spelling.text);
+        if (at != std::string_view::npos) {
+            found = &spelling;
+            opPos = afterName + at;
+            break;
+        }
     }
+    if (found == nullptr)
+        return std::nullopt;
 
-    // std::string compares through char_traits<char>, which orders bytes as unsigned.
-    const int c = v.compare(k);
-    switch (op) {
-    case Operator::Equal:
-        return c == 0;
-    case Operator::NotEqual:
-        return c != 0;
-    case Operator::Less:
-        return c < 0;
-    case Operator::Greater:
-        return c > 0;
-    case Operator::LessOrEqual:
-        return c <= 0;
-    case Operator::GreaterOrEqual:
-        return c >= 0;
-    }
-    return false;
+    const std::size_t openQuote = opPos + found->text.size();
+    if (openQuote >= w.size() || w[openQuote] != '"')
+        return std::nullopt;
+    const std::size_t closeQuote = w.find('"', openQuote + 1);
+    if (closeQuote == std::string_view::npos)
+        return std::nullopt;
+    return FoundComparison{namePos, closeQuote + 1, openQuote + 1, field, found->op};
 }
 
-// Replaces comparisons by "1" or "0", in field-table order, until one cannot be read;
+// Replaces comparisons by "1" or "0", one after the other, until one cannot be read;
 // whatever is left stays in w for the reduction to reject.
 void replaceComparisons(std::string& w, const AddressRecord& record, bool ignoreCase) {
-    for (;;) {
-        int field = -1;
-        std::size_t namePos = std::string::npos;
-        for (int f = 0; f < FieldCount; ++f) {
-            namePos = w.find(FieldNames[static_cast<std::size_t>(f)]);
-            if (namePos != std::string::npos) {
-                field = f;
-                break;
-            }
-        }
-        if (field < 0)
-            return;
-
-        const std::size_t afterName = namePos + FieldNames[static_cast<std::size_t>(field)].size();
-        const std::string_view window = std::string_view(w).substr(afterName, 2);
-        const OperatorSpelling* found = nullptr;
-        std::size_t opPos = 0;
-        for (const OperatorSpelling& spelling : Operators) {
-            const std::size_t at = window.find(spelling.text);
-            if (at != std::string_view::npos) {
-                found = &spelling;
-                opPos = afterName + at;
-                break;
-            }
-        }
-        if (found == nullptr)
-            return;
-
-        const std::size_t openQuote = opPos + found->text.size();
-        if (openQuote >= w.size() || w[openQuote] != '"')
-            return;
-        const std::size_t closeQuote = w.find('"', openQuote + 1);
-        if (closeQuote == std::string::npos)
-            return;
-
+    while (const std::optional<FoundComparison> c = nextComparison(w)) {
         const std::string_view constant =
-            std::string_view(w).substr(openQuote + 1, closeQuote - openQuote - 1);
-        const bool truth = compareValue(record.fields[static_cast<std::size_t>(field)].view(),
-                                        constant, found->op, ignoreCase);
-        w.replace(namePos, closeQuote - namePos + 1, truth ? "1" : "0");
+            std::string_view(w).substr(c->constant, c->end - 1 - c->constant);
+        const bool truth = Comparison(c->field, constant, c->op, ignoreCase).holdsFor(record);
+        w.replace(c->begin, c->end - c->begin, truth ? "1" : "0");
     }
 }
 
@@ -197,6 +233,96 @@ int reduceLogic(const std::string& afterComparisons) {
 
 } // namespace
 
+// The expression read once for every record: its comparisons, and the text they
+// leave for the reduction with a digit in place of each. Which comparisons there
+// are, and where their digits go, never depends on a record, as no digit is part of
+// a field name, an operator or a quote; only a constant may hold the digit of a
+// comparison before it (the language lets it), and such an expression is read again
+// for every record as it stands.
+class PreparedSearch {
+public:
+    PreparedSearch(std::string_view text, bool ignoreCase);
+
+    bool ignoreCase() const { return ignoreCase_; }
+    bool matches(const AddressRecord& record) const;
+
+private:
+    // Up to this many comparisons, the outcome of each set of truths is kept.
+    static constexpr std::size_t KeptOutcomesUpTo = 12;
+
+    bool reduce(const std::vector<bool>& truths) const;
+
+    std::string text_;
+    bool ignoreCase_;
+    bool perRecord_ = false;
+    std::vector<Comparison> comparisons_;
+    std::string reduced_;
+    std::vector<std::pair<std::size_t, std::size_t>> digits_; // place in reduced_, comparison
+    mutable std::vector<std::int8_t> outcomes_;               // by truths as bits; -1 unknown
+};
+
+PreparedSearch::PreparedSearch(std::string_view text, bool ignoreCase)
+    : text_(text), ignoreCase_(ignoreCase) {
+    std::string w(text);
+    std::vector<int> comparisonAt(w.size(), -1); // which comparison's digit stands there
+    while (const std::optional<FoundComparison> c = nextComparison(w)) {
+        const std::size_t constantEnd = c->end - 1;
+        for (std::size_t p = c->constant; p < constantEnd; ++p)
+            perRecord_ = perRecord_ || comparisonAt[p] >= 0;
+        if (perRecord_) {
+            comparisons_.clear();
+            return;
+        }
+        const std::string_view constant =
+            std::string_view(w).substr(c->constant, constantEnd - c->constant);
+        comparisons_.emplace_back(c->field, constant, c->op, ignoreCase);
+        w.replace(c->begin, c->end - c->begin, "0");
+        comparisonAt.erase(comparisonAt.begin() + static_cast<std::ptrdiff_t>(c->begin),
+                           comparisonAt.begin() + static_cast<std::ptrdiff_t>(c->end));
+        comparisonAt.insert(comparisonAt.begin() + static_cast<std::ptrdiff_t>(c->begin),
+                            static_cast<int>(comparisons_.size() - 1));
+    }
+    reduced_ = w;
+    for (std::size_t p = 0; p < comparisonAt.size(); ++p)
+        if (comparisonAt[p] >= 0)
+            digits_.emplace_back(p, static_cast<std::size_t>(comparisonAt[p]));
+    if (comparisons_.size() <= KeptOutcomesUpTo)
+        outcomes_.assign(std::size_t{1} << comparisons_.size(), -1);
+}
+
+bool PreparedSearch::reduce(const std::vector<bool>& truths) const {
+    std::string w = reduced_;
+    for (const auto& [place, comparison] : digits_)
+        w[place] = truths[comparison] ? '1' : '0';
+    return (reduceLogic(w) & 0xFF) == 1;
+}
+
+bool PreparedSearch::matches(const AddressRecord& record) const {
+    if (perRecord_) {
+        std::string w = text_;
+        replaceComparisons(w, record, ignoreCase_);
+        return (reduceLogic(w) & 0xFF) == 1;
+    }
+    if (outcomes_.empty()) {
+        std::vector<bool> truths(comparisons_.size());
+        for (std::size_t k = 0; k < comparisons_.size(); ++k)
+            truths[k] = comparisons_[k].holdsFor(record);
+        return reduce(truths);
+    }
+    std::size_t bits = 0;
+    for (std::size_t k = 0; k < comparisons_.size(); ++k)
+        if (comparisons_[k].holdsFor(record))
+            bits |= std::size_t{1} << k;
+    std::int8_t& outcome = outcomes_[bits];
+    if (outcome < 0) {
+        std::vector<bool> truths(comparisons_.size());
+        for (std::size_t k = 0; k < comparisons_.size(); ++k)
+            truths[k] = (bits >> k) & 1;
+        outcome = reduce(truths) ? 1 : 0;
+    }
+    return outcome == 1;
+}
+
 unsigned char foldCase(unsigned char c) {
     if (c >= 'a' && c <= 'z')
         return static_cast<unsigned char>(c - 'a' + 'A');
@@ -219,12 +345,13 @@ unsigned char foldCase(unsigned char c) {
 
 void SearchExpression::setText(std::string_view text) {
     text_.assign(text.substr(0, MaxTextLength));
+    prepared_.reset();
 }
 
 bool SearchExpression::matches(const AddressRecord& record) const {
-    std::string w = text_;
-    replaceComparisons(w, record, ignoreCase);
-    return (reduceLogic(w) & 0xFF) == 1;
+    if (!prepared_ || prepared_->ignoreCase() != ignoreCase)
+        prepared_ = std::make_shared<PreparedSearch>(text_, ignoreCase);
+    return prepared_->matches(record);
 }
 
 std::int32_t SearchExpression::markMatches() {

@@ -3,14 +3,19 @@
 #include "core/AddressList.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+class PreparedSearch;
+
 // A search expression such as  Name="M*" AND NOT Ort="Berlin"  over the address list.
 //
-// The expression is not parsed into a tree: each evaluation rewrites a working copy,
-// first turning every comparison into a truth digit, then reducing the digits with
-// NOT, AND, OR and parentheses. The placement rules this implies (an operator at most
+// The expression is not parsed into a tree: evaluation rewrites a working copy, first
+// turning every comparison into a truth digit, then reducing the digits with NOT,
+// AND, OR and parentheses. Where the digits go is the same for every record, so the
+// text is read once per expression and only the digits change from record to record.
+// The placement rules this implies (an operator at most
 // one character after the field name, the quote right after the operator, one
 // separating character around each keyword) are part of the language; the search
 // dialog builds texts that follow them. Text that breaks them makes no record match.
@@ -45,6 +50,8 @@ public:
 
 private:
     std::string text_;
+    // The text read once for all records, with ignoreCase as it was then.
+    mutable std::shared_ptr<const PreparedSearch> prepared_;
 };
 
 // The one search expression of the program; it keeps the last accepted expression

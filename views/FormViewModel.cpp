@@ -283,7 +283,7 @@ void FormViewModel::onEditChanged(int field, std::string_view text) {
     if (field < 1 || field > FieldCount)
         return;
     clampCurrent();
-    FieldText& stored = list_.at(currentRecord - 1).fields[static_cast<std::size_t>(field - 1)];
+    const FieldRef stored = list_.at(currentRecord - 1).fields[static_cast<std::size_t>(field - 1)];
     const std::string_view kept = text.substr(0, FieldCapacity);
     if (stored.view() == kept)
         return; // as after showing the record: nothing changed

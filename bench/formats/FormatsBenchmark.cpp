@@ -3,6 +3,7 @@
 #include "formats/AddressFiles.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -45,6 +46,39 @@ void fillFullList(AddressList& list) {
     }
 }
 
+// The disk, with the time its files spend in commit: flushing to the disk (fsync) and
+// renaming into place. Saving keeps that for durability; its share is reported.
+class CommitTimingStore : public FileStore {
+public:
+    std::unique_ptr<ByteSource> openForReading(const std::string& name) override {
+        return diskFiles().openForReading(name);
+    }
+    std::unique_ptr<ByteSink> createForWriting(const std::string& name) override {
+        std::unique_ptr<ByteSink> sink = diskFiles().createForWriting(name);
+        return sink ? std::make_unique<TimedSink>(std::move(sink), commitSeconds) : nullptr;
+    }
+    double commitSeconds = 0;
+
+private:
+    class TimedSink : public ByteSink {
+    public:
+        TimedSink(std::unique_ptr<ByteSink> sink, double& seconds)
+            : sink_(std::move(sink)), seconds_(seconds) {}
+        bool write(const char* data, std::size_t n) override { return sink_->write(data, n); }
+        bool commit() override {
+            const auto begin = std::chrono::steady_clock::now();
+            const bool committed = sink_->commit();
+            seconds_ +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            return committed;
+        }
+
+    private:
+        std::unique_ptr<ByteSink> sink_;
+        double& seconds_;
+    };
+};
+
 class Folder {
 public:
     Folder() {
@@ -66,12 +100,20 @@ void saveFull(benchmark::State& state, FileKind kind, const char* name) {
     AddressList list;
     fillFullList(list);
     SilentReporter reporter;
+    CommitTimingStore store;
     const std::string path = folder.file(name);
+    double seconds = 0;
     for (auto _ : state) {
-        auto writer = makeWriter(kind, path, list, reporter);
+        const auto begin = std::chrono::steady_clock::now();
+        auto writer = makeWriter(kind, path, list, reporter, store);
         benchmark::DoNotOptimize(writer->save());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    // Flushing to the disk and renaming into place, per save and as a share of it.
+    state.counters["commit_ms"] =
+        benchmark::Counter(store.commitSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["commit_share"] = seconds > 0 ? store.commitSeconds / seconds : 0;
     if (reporter.reports)
         state.SkipWithError("save failed");
 }

@@ -122,10 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"A", "B"},
                  {{"1", "2"}, {}}},
         // A field with an empty name feeds nothing: an empty name assigns no value.
-        ReadCase{"empty name between separators",
-                 "A;;C\r\n1;2;3\r\n",
-                 {"A", "", "C"},
-                 {{"1", "", "3"}}},
+        ReadCase{
+            "empty name between separators", "A;;C\r\n1;2;3\r\n", {"A", "", "C"}, {{"1", "", "3"}}},
         ReadCase{"extra values are dropped",
                  "A;B;C\r\n1;2;3;4;5\r\n",
                  {"A", "B", "C"},
@@ -219,6 +217,48 @@ TEST_F(TextLoad, MissingFileIsReported) {
     EXPECT_EQ(reporter.messages[0].text, CannotOpenMessage);
     EXPECT_EQ(reporter.messages[0].caption, "Laden");
     EXPECT_EQ(contentsOf(list), before);
+}
+
+// The file is read in pieces; a piece may end anywhere in a line: inside a value,
+// inside quotes, between CR and LF. Shifting the text a byte at a time puts the end of
+// the first piece at every place of the lines around it.
+TEST_F(TextLoad, ValuesComeBackWhereverAPieceOfTheFileEnds) {
+    constexpr int Records = 10000; // a few pieces, the second one full
+    auto ortOf = [](int i) {
+        switch (i % 4) {
+        case 0:
+            return "Ort;" + std::to_string(i);
+        case 1:
+            return "x\r\ny" + std::to_string(i);
+        case 2:
+            return "sagt \"ja\" " + std::to_string(i);
+        default:
+            return "Ort " + std::to_string(i);
+        }
+    };
+    for (int shift = 0; shift < 90; ++shift) {
+        std::string text = "Name;Ort\r\n";
+        for (int i = 0; i < Records; ++i) {
+            const std::string name =
+                (i == 0 ? std::string(shift, 'p') : "") + "N" + std::to_string(i);
+            switch (i % 4) {
+            case 0:
+            case 1:
+                text += name + ";\"" + ortOf(i) + "\"\r\n";
+                break;
+            default:
+                text += name + ";" + ortOf(i) + "\r\n";
+            }
+        }
+        ASSERT_TRUE(load(text)) << shift;
+        ASSERT_EQ(list.count(), Records) << shift;
+        for (int i = 0; i < Records; ++i) {
+            const std::string name =
+                (i == 0 ? std::string(shift, 'p') : "") + "N" + std::to_string(i);
+            ASSERT_EQ(list.at(i).field(Anrede).view(), name) << shift << ' ' << i;
+            ASSERT_EQ(list.at(i).field(Titel).view(), ortOf(i)) << shift << ' ' << i;
+        }
+    }
 }
 
 TEST_F(TextLoad, MoreRecordsThanTheListHoldsAreRefusedWithMessage) {

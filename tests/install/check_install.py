@@ -173,6 +173,14 @@ def make_sample(root, folder):
     result = run([os.path.join(root, "bin/divavuro-tool"), "dump", dbf])
     require(len(result.stdout.splitlines()) == SAMPLE_RECORDS and "Müller-1\t" in result.stdout,
             f"divavuro-tool dump of the sample: {result.stdout!r}")
+    # print is handed to the installed divavuro-tool-print, which must be found from bin/.
+    pdf = os.path.join(folder, "adressen.pdf")
+    result = run([os.path.join(root, "bin/divavuro-tool"), "print", "--field", "Name,50",
+                  "--field", "Ort,50", dbf, pdf])
+    require(result.returncode == 0 and os.path.isfile(pdf),
+            f"divavuro-tool print of the sample: {result.returncode} {result.stderr}")
+    with open(pdf, "rb") as f:
+        require(f.read(5) == b"%PDF-", "divavuro-tool print wrote no PDF")
     return dbf
 
 

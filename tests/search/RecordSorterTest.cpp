@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,42 @@ TEST(SortList, EqualRecordsSwapAtEachSort) {
     EXPECT_EQ(order(list), "1,2");
     sortRecords(list, fields, Down, All);
     EXPECT_EQ(order(list), "2,1");
+}
+
+// Texts that meet at every byte that matters to the order of blank-padded keys:
+// blanks inside and at the end, bytes just below and above the blank, the byte the
+// sort uses for blanks itself, umlauts, and lengths around eight and sixteen.
+TEST(SortList, OrderIsThatOfTheBlankPaddedKeysWithEqualKeysReversed) {
+    const std::vector<std::string> pieces = {
+        "",       "A",        "Ab",        "Ab ", "Ab c", "Ab!",       "Ab\t",
+        "Ab\x1F", "Abcdefgh", "Abcdefghi", " A",  "\xC4", "Abcdefgh ", "Abcdefghijklmnopq"};
+    std::mt19937 random(7);
+    for (const SortDirection direction : {Up, Down}) {
+        AddressList list;
+        list.clear();
+        for (int i = 0; i < 600; ++i) {
+            list.append(makeRecord({{Name, pieces[random() % pieces.size()]},
+                                    {Vorname, pieces[random() % pieces.size()]},
+                                    {Ort, pieces[random() % pieces.size()]},
+                                    {Bemerkung, std::to_string(i)}}));
+        }
+        const F fields{"Name", "Vorname", "Ort"};
+        const RecordSorter keys(fields, direction);
+        std::vector<std::pair<std::string, int>> expected;
+        for (int i = 0; i < list.count(); ++i)
+            expected.emplace_back(keys.keyOf(list.at(i)), i);
+        std::sort(expected.begin(), expected.end(), [direction](const auto& a, const auto& b) {
+            if (a.first != b.first)
+                return direction == Up ? a.first < b.first : a.first > b.first;
+            return a.second > b.second; // newest first
+        });
+        std::string expectedOrder;
+        for (const auto& [key, i] : expected)
+            expectedOrder += (expectedOrder.empty() ? "" : ",") + std::to_string(i);
+
+        sortRecords(list, fields, direction, All);
+        EXPECT_EQ(order(list), expectedOrder);
+    }
 }
 
 TEST(RecordSorter, CompareGivesSignOfKeyOrderNegatedWhenDescending) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{R"(Ort="Namensvetter")", makeRecord({{Ort, "Namensvetter"}}), false},
         MatchCase{R"(Ort="Bonn" AND Name="Namensvetter")", namedIn("Namensvetter", "Bonn"), true}));
 
+// Comparisons are replaced by their digits in field-table order, so a later one can
+// take an earlier one's digit into its constant, or into the character it may skip
+// before its operator.
+INSTANTIATE_TEST_SUITE_P(
+    DigitsOfEarlierComparisons, ExactMatch,
+    ::testing::Values(MatchCase{R"(Ort="Name="x"")", namedIn("x", "1"), true},
+                      MatchCase{R"(Ort="Name="x"")", namedIn("y", "1"), false},
+                      MatchCase{R"(Ort="Name="x"")", namedIn("y", "0"), true},
+                      MatchCase{R"(OrtName="a"="b")", namedIn("zz", "b"), true},
+                      MatchCase{R"(OrtName="a"="b")", namedIn("a", "c"), false}));
+
 INSTANTIATE_TEST_SUITE_P(
     SixtyCharacters, ExactMatch,
     ::testing::Values(MatchCase{"Name=\"" + Sixty + "b\"", named(Sixty + "a"), true},
@@ -242,6 +254,29 @@ TEST_F(SearchOverList, FindFirstReturnsFirstNumberFromStartWithoutMarking) {
     }
     EXPECT_EQ(list.at(0).marked, 0);
     EXPECT_EQ(list.at(3).marked, 0);
+}
+
+// One search runs over many records: each record gets the answer a search made for
+// it alone would give, also after the case option changes.
+TEST(SearchExpression, AnswersEveryRecordAsASearchForItAloneWould) {
+    const std::string expression =
+        R"((Name="M*" OR NOT Ort="Berlin") AND NOT (PLZ<"5" AND Vorname<>"Hans"))";
+    std::vector<AddressRecord> records;
+    for (const char* name : {"Meier", "meier", "Abel"})
+        for (const char* town : {"Berlin", "BERLIN", "Bonn"})
+            for (const char* postcode : {"1234", "9999"})
+                for (const char* firstName : {"Hans", "hans"})
+                    records.push_back(makeRecord(
+                        {{Name, name}, {Ort, town}, {PLZ, postcode}, {Vorname, firstName}}));
+    SearchExpression search;
+    search.setText(expression);
+    for (const bool ignoreCase : {false, true, false}) {
+        search.ignoreCase = ignoreCase;
+        for (const AddressRecord& r : records)
+            EXPECT_EQ(search.matches(r), evaluate(expression, r, ignoreCase))
+                << r.field(Name).view() << ' ' << r.field(Ort).view() << ' ' << r.field(PLZ).view()
+                << ' ' << r.field(Vorname).view() << ' ' << ignoreCase;
+    }
 }
 
 TEST(SearchExpressionText, KeepsAtMost200Characters) {
