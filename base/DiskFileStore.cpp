@@ -94,6 +94,26 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// The file a name stands for once its links are followed, as opening it for writing
+// would follow them; also when the last link points to a file not there yet. Empty
+// for a loop of links or an unreadable one.
+std::string followLinks(const std::string& name) {
+    constexpr int MaxLinks = 40; // as the system allows in one path
+    std::string path = name;
+    for (int i = 0; i <= MaxLinks; ++i) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) == target.size())
+            return {};
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+    }
+    return {};
+}
+
 } // namespace
 
 std::unique_ptr<ByteSource> DiskFileStore::openForReading(const std::string& name) {
@@ -113,27 +133,32 @@ std::unique_ptr<ByteSink> DiskFileStore::createForWriting(const std::string& nam
     if (name.empty() || name.back() == '/')
         return nullptr;
 
-    // Saving through a link writes the file it points to, as writing in place would.
-    std::string target = name;
+    // Saving through a link writes the file it points to, beside that file; the link
+    // stays. Renaming onto the link instead would replace it by a plain file.
+    const std::string target = followLinks(name);
+    if (target.empty())
+        return nullptr;
     struct stat info {};
-    const bool exists = ::stat(name.c_str(), &info) == 0;
+    const bool exists = ::stat(target.c_str(), &info) == 0;
     if (exists) {
         if (!S_ISREG(info.st_mode))
             return nullptr;
         // The rename below would replace even a write-protected file; refuse as
         // opening it for writing would.
-        if (::access(name.c_str(), W_OK) != 0)
+        if (::access(target.c_str(), W_OK) != 0)
             return nullptr;
-        if (char* resolved = ::realpath(name.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
     }
 
+    // A missing folder fails here, before anything is written.
     std::string tempName = folderOf(target) + "/." + baseNameOf(target) + ".XXXXXX";
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)
         return nullptr;
+    // The replacement belongs to whom the file belonged, where the system lets us
+    // give it away (root may; others may still keep a group they are in). Ownership
+    // goes first: changing it clears the set-id bits the mode then puts back.
+    if (exists && ::fchown(fd, info.st_uid, info.st_gid) != 0)
+        static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), info.st_gid));
     const mode_t mode = exists ? (info.st_mode & 07777) : newFileMode();
     std::FILE* file = ::fchmod(fd, mode) == 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!file) {
@@ -141,7 +166,7 @@ std::unique_ptr<ByteSink> DiskFileStore::createForWriting(const std::string& nam
         ::unlink(tempName.c_str());
         return nullptr;
     }
-    return std::make_unique<DiskSink>(file, std::move(tempName), std::move(target));
+    return std::make_unique<DiskSink>(file, std::move(tempName), target);
 }
 
 FileStore& diskFiles() {

@@ -5,6 +5,7 @@
 #include "base/MemoryFileStore.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -130,6 +131,76 @@ TEST_F(DiskSave, SavingThroughALinkWritesTheFileItPointsTo) {
     struct stat info {};
     ASSERT_EQ(::lstat(dir.file("verweis.txt").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+// Links are followed to the file they name, as writing in place would; the link
+// itself stays. A link that leads nowhere writable is refused and left as it is.
+TEST_F(DiskSave, LinksAreFollowedOrRefusedButNeverReplaced) {
+    ASSERT_EQ(::mkdir(dir.file("daten").c_str(), 0755), 0);
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // name, points to
+        std::string written;                                      // "" when refused
+    } cases[] = {
+        {"into another folder", {{"a.txt", "daten/echt.txt"}}, "daten/echt.txt"},
+        {"target not there yet", {{"a.txt", "daten/neu.txt"}}, "daten/neu.txt"},
+        {"absolute", {{"a.txt", dir.file("daten/abs.txt")}}, "daten/abs.txt"},
+        {"a chain", {{"a.txt", "b.txt"}, {"b.txt", "daten/kette.txt"}}, "daten/kette.txt"},
+        {"target folder missing", {{"a.txt", "fehlt/echt.txt"}}, ""},
+        {"a loop", {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}}, ""},
+        {"onto a folder", {{"a.txt", "daten"}}, ""},
+    };
+    writeWhole(dir.file("daten/echt.txt"), OldContents);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reporter.messages.clear();
+        for (const auto& [name, target] : c.links) {
+            ::unlink(dir.file(name).c_str());
+            ASSERT_EQ(::symlink(target.c_str(), dir.file(name).c_str()), 0);
+        }
+        const bool saved = save(dir.file("a.txt"), FileKind::Text);
+        EXPECT_EQ(saved, !c.written.empty());
+        if (saved) {
+            EXPECT_EQ(readWhole(dir.file(c.written)).substr(0, 6), "Anrede");
+            EXPECT_TRUE(reporter.messages.empty());
+        } else {
+            ASSERT_EQ(reporter.messages.size(), 1u);
+            EXPECT_EQ(reporter.messages[0].text, CannotOpenMessage);
+        }
+        // The links are still links to where they pointed.
+        for (const auto& [name, target] : c.links) {
+            std::string buffer(4096, '\0');
+            const ssize_t n = ::readlink(dir.file(name).c_str(), buffer.data(), buffer.size());
+            ASSERT_GT(n, 0) << name << " is no link any more";
+            EXPECT_EQ(buffer.substr(0, static_cast<std::size_t>(n)), target);
+        }
+        for (const std::string& folder : {dir.path(), dir.file("daten")})
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+        for (const auto& [name, target] : c.links)
+            ::unlink(dir.file(name).c_str());
+    }
+    EXPECT_EQ(readWhole(dir.file("daten/echt.txt")).substr(0, 6), "Anrede");
+}
+
+// Replacing a file keeps its owner and group, as writing in place would; only a
+// privileged user can give a new file to someone else.
+TEST_F(DiskSave, ReplacedFileKeepsItsOwnerGroupAndMode) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file another user's";
+    const std::string path = dir.file("fremd.dbf");
+    writeWhole(path, OldContents);
+    constexpr uid_t OtherUser = 4321;
+    constexpr gid_t OtherGroup = 8765;
+    ASSERT_EQ(::chown(path.c_str(), OtherUser, OtherGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 02640), 0);
+    ASSERT_TRUE(save(path));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, OtherUser);
+    EXPECT_EQ(info.st_gid, OtherGroup);
+    EXPECT_EQ(info.st_mode & 07777, 02640u) << "a change of owner must not cost the mode";
+    EXPECT_EQ(readWhole(path).size(), 610u + 765u * 2);
 }
 
 TEST_F(DiskSave, NamesThatCannotBeCreatedAreReported) {
