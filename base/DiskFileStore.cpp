@@ -1,7 +1,10 @@
 #include "base/DiskFileStore.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -11,6 +14,47 @@
 namespace {
 
 constexpr std::size_t StreamBufferSize = 64 * 1024;
+
+// The temporary files of saves under way, so that a process stopped by a signal can
+// remove them. Fixed slots of plain characters: a signal handler may neither allocate
+// nor take a lock.
+enum SlotState { Free, Claimed, Ready };
+struct PendingSlot {
+    std::atomic<int> state{Free};
+    char name[PATH_MAX];
+};
+PendingSlot pendingSlots[16];
+
+// The slot now holding the name, or -1 when none is free (that file then stays
+// behind if the process is stopped, as before).
+int rememberPending(const std::string& name) {
+    if (name.size() >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < static_cast<int>(std::size(pendingSlots)); ++i) {
+        PendingSlot& slot = pendingSlots[i];
+        int expected = Free;
+        if (slot.state.compare_exchange_strong(expected, Claimed)) {
+            std::memcpy(slot.name, name.c_str(), name.size() + 1);
+            slot.state.store(Ready);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void forgetPending(int slot) {
+    if (slot >= 0)
+        pendingSlots[slot].state.store(Free);
+}
+
+extern "C" void removeTemporaryFilesAndStop(int signal) {
+    for (PendingSlot& slot : pendingSlots)
+        if (slot.state.load() == Ready)
+            ::unlink(slot.name);
+    // The handler was reset to the default action on entry: the signal, delivered
+    // once this returns, ends the process as it was meant to.
+    ::raise(signal);
+}
 
 class DiskSource : public ByteSource {
 public:
@@ -37,7 +81,8 @@ private:
 class DiskSink : public ByteSink {
 public:
     DiskSink(std::FILE* file, std::string tempName, std::string finalName)
-        : file_(file), tempName_(std::move(tempName)), finalName_(std::move(finalName)) {
+        : file_(file), tempName_(std::move(tempName)), finalName_(std::move(finalName)),
+          pendingSlot_(rememberPending(tempName_)) {
         std::setvbuf(file_, nullptr, _IOFBF, StreamBufferSize);
     }
     ~DiskSink() override {
@@ -45,6 +90,8 @@ public:
             std::fclose(file_);
         if (!committed_)
             ::unlink(tempName_.c_str());
+        // Only now: a signal between the rename and here finds no file to remove.
+        forgetPending(pendingSlot_);
     }
 
     bool write(const char* data, std::size_t n) override {
@@ -70,6 +117,7 @@ private:
     std::FILE* file_;
     std::string tempName_;
     std::string finalName_;
+    int pendingSlot_;
     bool failed_ = false;
     bool committed_ = false;
 };
@@ -167,6 +215,20 @@ std::unique_ptr<ByteSink> DiskFileStore::createForWriting(const std::string& nam
         return nullptr;
     }
     return std::make_unique<DiskSink>(file, std::move(tempName), target);
+}
+
+void removeTemporaryFilesOnInterrupt() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old {};
+        // A signal ignored when we started (nohup, a background job) stays ignored.
+        if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = removeTemporaryFilesAndStop;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 FileStore& diskFiles() {

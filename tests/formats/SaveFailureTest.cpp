@@ -11,6 +11,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -251,6 +252,50 @@ TEST_F(DiskSave, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(reporter.messages[0].caption, "Speichern");
     EXPECT_EQ(readWhole(path), OldContents);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"adr.dbf"});
+}
+
+// A process stopped by a signal in the middle of a save (the tool on Ctrl+C or kill)
+// takes its temporary file with it and leaves the old file as it was.
+TEST_F(DiskSave, InterruptedSaveLeavesNoTemporaryFile) {
+    const std::string path = dir.file("adr.dbf");
+    writeWhole(path, OldContents);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(30); // never outlives a test that went wrong
+            removeTemporaryFilesOnInterrupt();
+            std::unique_ptr<ByteSink> sink = diskFiles().createForWriting(path);
+            const std::string half(100000, 'x');
+            if (!sink || !sink->write(half.data(), half.size()))
+                ::_exit(2);
+            // Stopped here, between writing and renaming.
+            const char mark = '!';
+            if (::write(ready[1], &mark, 1) != 1)
+                ::_exit(3);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char mark = 0;
+        const bool saving = ::read(ready[0], &mark, 1) == 1;
+        ::close(ready[0]);
+        const std::size_t entriesWhileSaving = dir.entries().size();
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(saving) << "the child did not get to its save, status " << status;
+        EXPECT_EQ(entriesWhileSaving, 2u) << "a temporary file beside the old one";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"adr.dbf"});
+        EXPECT_EQ(readWhole(path), OldContents);
+        for (const std::string& name : dir.entries())
+            if (name != "adr.dbf")
+                ::unlink(dir.file(name).c_str());
+    }
 }
 
 TEST_F(DiskSave, FolderIsNoFileToLoad) {
