@@ -107,6 +107,29 @@ TEST_F(SearchAndSortTool, SearchFirstThatFindsNothingFailsWithTheMessage) {
     }
 }
 
+// "?" is the search language's wildcard: a constant whose character has no place in
+// code page 1252 must not turn into one and find "M\xFCller" for "M\xC5\x82ller".
+TEST_F(SearchAndSortTool, SearchRefusesAConstantTheCodePageCannotHold) {
+    for (const std::string& expression :
+         {std::string("Name=\"M\xC5\x82ller\""), std::string("Name=\"M\xFFller\""),
+          std::string("Name=\"M\xC3\""), std::string("Name=\"M\xC0\xBFller\"")}) {
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{}, std::vector<std::string>{"--first"}}) {
+            std::vector<std::string> args = {"search"};
+            args.insert(args.end(), options.begin(), options.end());
+            args.push_back(expression);
+            args.push_back(dbf);
+            const ToolRun r = run(args);
+            EXPECT_EQ(r.code, tool::ExitUsage) << expression;
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_NE(r.err.find("Windows-1252"), std::string::npos) << r.err;
+        }
+    }
+    // A "?" typed as such still stands for any one character.
+    EXPECT_EQ(run({"search", "Name=\"M?ller\"", dbf}).out, "4\n");
+}
+
 TEST_F(SearchAndSortTool, SortWritesTheRecordsInKeyOrder) {
     const struct {
         std::vector<std::string> options;
