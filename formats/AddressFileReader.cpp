@@ -1,5 +1,7 @@
 #include "formats/AddressFileReader.h"
 
+#include <algorithm>
+
 AddressFileReader::AddressFileReader(const std::string& fileName, AddressList& list,
                                      FileReporter& reporter, FieldAssigner& assigner,
                                      FileStore& store)
@@ -43,6 +45,13 @@ bool AddressFileReader::load() {
         }
         records.push_back(std::move(record));
     }
+
+    // A file cut short loads what is there; the next save would drop the rest, so
+    // the user hears of it.
+    const auto read = static_cast<std::int64_t>(records.size());
+    if (read < std::max(declaredRecordCount_, recordCount_))
+        reporter_.report(shortFileMessage(read, std::max(declaredRecordCount_, recordCount_)),
+                         LoadCaption);
 
     // Loaded records come in unmarked.
     list_.clear();

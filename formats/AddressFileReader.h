@@ -59,6 +59,9 @@ protected:
     std::vector<std::string> fieldNames_;
     std::vector<std::string> fieldValues_;
     std::int64_t recordCount_ = 0;
+    // What the header claims, where the file has such a count; a load that reads
+    // fewer records says how many it got.
+    std::int64_t declaredRecordCount_ = 0;
 
 private:
     int indexOf(std::string_view name) const;
