@@ -49,12 +49,20 @@ bool TextFileReader::readLine(std::vector<std::string>& values) {
     if (c == ByteReader::End)
         return false;
 
+    // A value keeps what a value buffer holds, and a line as many values as a file
+    // may have fields; the rest is read and dropped, so a line of a gigabyte costs
+    // no more memory than a short one.
+    const auto keep = [](std::string& value, int c) {
+        if (value.size() < MaxValueLength)
+            value += static_cast<char>(c);
+    };
+
     // The value strings are reused from line to line, keeping their room.
     std::size_t count = 0;
     for (;;) {
-        if (count == values.size())
+        if (count == values.size() && count < MaxFields)
             values.emplace_back();
-        std::string& value = values[count++];
+        std::string& value = count < MaxFields ? values[count++] : dropped_;
         value.clear();
         if (c == Quote) {
             // A quoted value runs to the quote that is not doubled.
@@ -64,14 +72,14 @@ bool TextFileReader::readLine(std::vector<std::string>& values) {
                         break;
                     in.get();
                 }
-                value += static_cast<char>(c);
+                keep(value, c);
             }
             if (c == Quote)
                 c = in.get();
         }
         // Unquoted text, also whatever follows a closing quote up to the separator.
         while (c != ByteReader::End && c != Separator && c != CarriageReturn && c != LineFeed) {
-            value += static_cast<char>(c);
+            keep(value, c);
             c = in.get();
         }
         if (c != Separator)

@@ -10,6 +10,9 @@
 // quoted values may hold separators, quotes and line breaks.
 class TextFileReader : public AddressFileReader {
 public:
+    // The longest value kept, as the reader's value buffers hold; no field takes more.
+    static constexpr std::size_t MaxValueLength = 255;
+
     TextFileReader(const std::string& fileName, AddressList& list, FileReporter& reporter,
                    FieldAssigner& assigner = positionalAssigner(), FileStore& store = diskFiles());
 
@@ -23,4 +26,5 @@ private:
 
     std::optional<ByteReader> input_;
     std::vector<std::string> lineValues_;
+    std::string dropped_; // where values past the last field a file may have go
 };
