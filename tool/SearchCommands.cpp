@@ -82,6 +82,11 @@ int searchCommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (!expression)
         return usageError(err, "AUSDRUCK enthaelt ungueltiges UTF-8 oder ein Zeichen, das "
                                "Windows-1252 nicht kennt");
+    // The search keeps 200 characters; a cut expression could lose a condition and
+    // find more than was asked for.
+    if (expression->size() > static_cast<std::size_t>(SearchExpression::MaxTextLength))
+        return usageError(err, "AUSDRUCK ist laenger als " +
+                                   std::to_string(SearchExpression::MaxTextLength) + " Zeichen");
 
     AddressList list({operands[1]});
     if (const int code = loadList(operands[1], list, err); code != ExitOk)
