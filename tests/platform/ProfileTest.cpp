@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -267,22 +268,25 @@ TEST_F(ProfileFiles, StringsAreCutToTheBuffer) {
 TEST_F(ProfileFiles, GarbageGivesDefaultsAndIsNotLost) {
     std::filesystem::create_directories(settings);
     const std::filesystem::path path = settings / "divavuro.ini";
-    std::mt19937 random(20);
-    std::string noise(256 * 1024, '\0');
-    for (char& c : noise)
-        c = static_cast<char>(random());
+    const auto noise = [] {
+        std::mt19937 random(20);
+        std::string text(256 * 1024, '\0');
+        for (char& c : text)
+            c = static_cast<char>(random());
+        return text;
+    };
     const struct {
         const char* what;
-        std::string content;
-        bool writable; // a write adds the key and keeps the rest
+        std::function<std::string()> content; // made when needed: the test holds one
+        bool writable;                        // a write adds the key and keeps the rest
     } cases[] = {
         {"256 KB of random bytes", noise, true},
-        {"64 MB of line ends", std::string(64 << 20, '\n'), false},
-        {"64 MB on one line", std::string(64 << 20, '='), false},
+        {"64 MB of line ends", [] { return std::string(64 << 20, '\n'); }, false},
+        {"64 MB on one line", [] { return std::string(64 << 20, '='); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content();
         const reliability_test::Isolated run = reliability_test::runIsolated([&] {
             char buffer[32] = "";
             std::string wrong;
@@ -300,13 +304,14 @@ TEST_F(ProfileFiles, GarbageGivesDefaultsAndIsNotLost) {
                     run.peakKb / 1024);
         EXPECT_TRUE(run.finished);
         EXPECT_EQ(run.result, "");
-        EXPECT_LT(run.peakKb, 256 * 1024) << "KB at the peak";
+        EXPECT_LT(run.peakKb, reliability_test::MemoryCeilingKb) << "KB at the peak";
+        const std::string before = c.content();
         const std::string after = fileText(path);
-        EXPECT_EQ(after.substr(0, c.content.size()), c.content) << "the garbage is kept";
+        EXPECT_EQ(after.substr(0, before.size()), before) << "the garbage is kept";
         if (c.writable)
             EXPECT_EQ(GetPrivateProfileInt("SuchDialog", "Text", 0, "divavuro.ini"), 0);
         else
-            EXPECT_EQ(after.size(), c.content.size());
+            EXPECT_EQ(after.size(), before.size());
     }
 }
 

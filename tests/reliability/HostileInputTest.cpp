@@ -26,16 +26,7 @@ using namespace reliability_test;
 
 constexpr std::uint64_t Megabyte = 1024 * 1024;
 constexpr std::uint64_t Gigabyte = 1024 * Megabyte;
-// The sanitizer build reads each byte some ten times slower; there a quarter of the
-// size shows the same bounds.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::uint64_t HugeLine = Gigabyte / 4;
-#else
-constexpr std::uint64_t HugeLine = Gigabyte;
-#endif
-// Far above what any of these needs once bounded, far below what an input-sized
-// copy of a gigabyte (or a record per line of 100 MB) takes.
-constexpr long CeilingKb = 512 * 1024;
+
 
 // A 64 KB block of one character, so that a gigabyte is few pieces.
 Piece repeated(char c, std::uint64_t bytes) {
@@ -147,7 +138,7 @@ std::string dbfWidestRecords() {
 // One value of a gigabyte between two ordinary ones.
 std::string textLineOfOneGigabyte() {
     GeneratedFileStore store;
-    store.put("datei", {{"Name;Ort\r\n"}, repeated('x', HugeLine), {";Bonn\r\nMeier;Berlin\r\n"}});
+    store.put("datei", {{"Name;Ort\r\n"}, repeated('x', Gigabyte), {";Bonn\r\nMeier;Berlin\r\n"}});
     Load load(FileKind::Text, store);
     Expect expect;
     expect.equal("loaded", load.loaded, true).equal("records", load.list.count(), 2);
@@ -161,7 +152,7 @@ std::string textLineOfOneGigabyte() {
 // A header of a gigabyte of separators: a billion fields, of which the reader keeps 255.
 std::string textHeaderOfOneGigabyteOfSeparators() {
     GeneratedFileStore store;
-    store.put("datei", {{"Name;Ort"}, repeated(';', HugeLine), {"\r\nMeier;Bonn\r\n"}});
+    store.put("datei", {{"Name;Ort"}, repeated(';', Gigabyte), {"\r\nMeier;Bonn\r\n"}});
     Load load(FileKind::Text, store);
     Expect expect;
     expect.equal("loaded", load.loaded, true).equal("records", load.list.count(), 1);
@@ -228,7 +219,7 @@ TEST_P(HostileInput, EndsCleanlyWithinItsMemoryCeiling) {
                 run.peakKb / 1024);
     EXPECT_TRUE(run.finished) << "the child crashed or was killed";
     EXPECT_EQ(run.result, "");
-    EXPECT_LT(run.peakKb, CeilingKb);
+    EXPECT_LT(run.peakKb, MemoryCeilingKb);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"dBase record length 0", [] { return dbfRecordLengthOf(0); }},
         HostileCase{"dBase record length 65535", [] { return dbfRecordLengthOf(65535); }},
         HostileCase{"dBase 255 fields of 255 bytes", dbfWidestRecords},
-        HostileCase{"text line of 1 GB (256 MB sanitized)", textLineOfOneGigabyte},
-        HostileCase{"text header of 1 GB of ; (256 MB sanitized)", textHeaderOfOneGigabyteOfSeparators},
+        HostileCase{"text line of 1 GB", textLineOfOneGigabyte},
+        HostileCase{"text header of 1 GB of separators", textHeaderOfOneGigabyteOfSeparators},
         HostileCase{"search of 10,000 nested parentheses", searchOfTenThousandNestedParentheses},
         HostileCase{"paste of 100 MB of empty records", pasteOf100MegabytesOfEmptyRecords},
         HostileCase{"paste of 100 MB on one line", pasteOf100MegabytesOnOneLine}),

@@ -21,6 +21,11 @@ struct Isolated {
     double seconds = 0;    // for the report; never asserted
 };
 
+// A ceiling for the peak memory of a bounded case: far above what one needs (the
+// parent's pages count too, and the sanitizer's own), far below what an input-sized
+// copy of a gigabyte takes.
+constexpr long MemoryCeilingKb = 512 * 1024;
+
 // Beyond this the child's allocations fail instead of taking the machine's memory.
 // AddressSanitizer reserves far more address space for itself, so it keeps its own
 // limits there.
