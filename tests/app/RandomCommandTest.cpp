@@ -563,6 +563,19 @@ std::vector<RandomCommands::Action> RandomCommands::actions() {
              menu(CmOpen);
              return "open " + name;
          }},
+        {"Fenster anordnen", 2,
+         [this] {
+             const int commands[] = {CM_CASCADECHILDREN, CM_TILECHILDREN, CM_ARRANGEICONS};
+             const int command = commands[pick(3)];
+             menu(command);
+             return "window command " + std::to_string(command);
+         }},
+        {"Info", 1,
+         [this] {
+             answerNextDialog([](DialogDriver& driver) { driver.pressOk(); });
+             menu(CmAbout);
+             return std::string("about");
+         }},
         // The print command (being built) joins here with its dialog answered.
     };
 }
