@@ -142,7 +142,13 @@ std::string ansiToUtf8(std::string_view ansi) {
     return out;
 }
 
-std::string utf8ToAnsi(std::string_view utf8) {
+namespace {
+
+// Decodes UTF-8 into code page 1252; exact stays true only when every byte belonged
+// to a well-formed sequence (shortest form, no surrogate) of a character the code
+// page holds. What has no place becomes '?'.
+std::string convertUtf8(std::string_view utf8, bool& exact) {
+    exact = true;
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
@@ -169,13 +175,34 @@ std::string utf8ToAnsi(std::string_view utf8) {
             valid = (cont & 0xC0) == 0x80;
             u = (u << 6) | (cont & 0x3F);
         }
+        // An overlong form would smuggle in a plain character, "?" included.
+        constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && u >= Smallest[length] && u <= 0x10FFFF && !(u >= 0xD800 && u <= 0xDFFF);
         if (!valid) {
             out += '?';
+            exact = false;
             ++i;
             continue;
         }
+        if (!isAnsiCharacter(u))
+            exact = false;
         out += unicodeToAnsi(u);
         i += length;
     }
     return out;
+}
+
+} // namespace
+
+std::string utf8ToAnsi(std::string_view utf8) {
+    bool exact = true;
+    return convertUtf8(utf8, exact);
+}
+
+std::optional<std::string> exactUtf8ToAnsi(std::string_view utf8) {
+    bool exact = true;
+    std::string ansi = convertUtf8(utf8, exact);
+    if (!exact)
+        return std::nullopt;
+    return ansi;
 }

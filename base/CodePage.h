@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,3 +28,7 @@ bool isAnsiCharacter(char32_t codePoint);
 std::string ansiToUtf8(std::string_view ansi);
 // Invalid UTF-8 and characters outside code page 1252 become '?'.
 std::string utf8ToAnsi(std::string_view utf8);
+// The text in code page 1252, or nothing when it is not valid UTF-8 or holds a
+// character the code page lacks: for texts where a stand-in "?" would change their
+// meaning, such as a search constant.
+std::optional<std::string> exactUtf8ToAnsi(std::string_view utf8);

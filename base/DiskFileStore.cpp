@@ -1,7 +1,10 @@
 #include "base/DiskFileStore.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -11,6 +14,47 @@
 namespace {
 
 constexpr std::size_t StreamBufferSize = 64 * 1024;
+
+// The temporary files of saves under way, so that a process stopped by a signal can
+// remove them. Fixed slots of plain characters: a signal handler may neither allocate
+// nor take a lock.
+enum SlotState { Free, Claimed, Ready };
+struct PendingSlot {
+    std::atomic<int> state{Free};
+    char name[PATH_MAX];
+};
+PendingSlot pendingSlots[16];
+
+// The slot now holding the name, or -1 when none is free (that file then stays
+// behind if the process is stopped, as before).
+int rememberPending(const std::string& name) {
+    if (name.size() >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < static_cast<int>(std::size(pendingSlots)); ++i) {
+        PendingSlot& slot = pendingSlots[i];
+        int expected = Free;
+        if (slot.state.compare_exchange_strong(expected, Claimed)) {
+            std::memcpy(slot.name, name.c_str(), name.size() + 1);
+            slot.state.store(Ready);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void forgetPending(int slot) {
+    if (slot >= 0)
+        pendingSlots[slot].state.store(Free);
+}
+
+extern "C" void removeTemporaryFilesAndStop(int signal) {
+    for (PendingSlot& slot : pendingSlots)
+        if (slot.state.load() == Ready)
+            ::unlink(slot.name);
+    // The handler was reset to the default action on entry: the signal, delivered
+    // once this returns, ends the process as it was meant to.
+    ::raise(signal);
+}
 
 class DiskSource : public ByteSource {
 public:
@@ -37,7 +81,8 @@ private:
 class DiskSink : public ByteSink {
 public:
     DiskSink(std::FILE* file, std::string tempName, std::string finalName)
-        : file_(file), tempName_(std::move(tempName)), finalName_(std::move(finalName)) {
+        : file_(file), tempName_(std::move(tempName)), finalName_(std::move(finalName)),
+          pendingSlot_(rememberPending(tempName_)) {
         std::setvbuf(file_, nullptr, _IOFBF, StreamBufferSize);
     }
     ~DiskSink() override {
@@ -45,6 +90,8 @@ public:
             std::fclose(file_);
         if (!committed_)
             ::unlink(tempName_.c_str());
+        // Only now: a signal between the rename and here finds no file to remove.
+        forgetPending(pendingSlot_);
     }
 
     bool write(const char* data, std::size_t n) override {
@@ -70,6 +117,7 @@ private:
     std::FILE* file_;
     std::string tempName_;
     std::string finalName_;
+    int pendingSlot_;
     bool failed_ = false;
     bool committed_ = false;
 };
@@ -94,6 +142,26 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// The file a name stands for once its links are followed, as opening it for writing
+// would follow them; also when the last link points to a file not there yet. Empty
+// for a loop of links or an unreadable one.
+std::string followLinks(const std::string& name) {
+    constexpr int MaxLinks = 40; // as the system allows in one path
+    std::string path = name;
+    for (int i = 0; i <= MaxLinks; ++i) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) == target.size())
+            return {};
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+    }
+    return {};
+}
+
 } // namespace
 
 std::unique_ptr<ByteSource> DiskFileStore::openForReading(const std::string& name) {
@@ -113,27 +181,32 @@ std::unique_ptr<ByteSink> DiskFileStore::createForWriting(const std::string& nam
     if (name.empty() || name.back() == '/')
         return nullptr;
 
-    // Saving through a link writes the file it points to, as writing in place would.
-    std::string target = name;
+    // Saving through a link writes the file it points to, beside that file; the link
+    // stays. Renaming onto the link instead would replace it by a plain file.
+    const std::string target = followLinks(name);
+    if (target.empty())
+        return nullptr;
     struct stat info {};
-    const bool exists = ::stat(name.c_str(), &info) == 0;
+    const bool exists = ::stat(target.c_str(), &info) == 0;
     if (exists) {
         if (!S_ISREG(info.st_mode))
             return nullptr;
         // The rename below would replace even a write-protected file; refuse as
         // opening it for writing would.
-        if (::access(name.c_str(), W_OK) != 0)
+        if (::access(target.c_str(), W_OK) != 0)
             return nullptr;
-        if (char* resolved = ::realpath(name.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
     }
 
+    // A missing folder fails here, before anything is written.
     std::string tempName = folderOf(target) + "/." + baseNameOf(target) + ".XXXXXX";
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)
         return nullptr;
+    // The replacement belongs to whom the file belonged, where the system lets us
+    // give it away (root may; others may still keep a group they are in). Ownership
+    // goes first: changing it clears the set-id bits the mode then puts back.
+    if (exists && ::fchown(fd, info.st_uid, info.st_gid) != 0)
+        static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), info.st_gid));
     const mode_t mode = exists ? (info.st_mode & 07777) : newFileMode();
     std::FILE* file = ::fchmod(fd, mode) == 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!file) {
@@ -141,7 +214,21 @@ std::unique_ptr<ByteSink> DiskFileStore::createForWriting(const std::string& nam
         ::unlink(tempName.c_str());
         return nullptr;
     }
-    return std::make_unique<DiskSink>(file, std::move(tempName), std::move(target));
+    return std::make_unique<DiskSink>(file, std::move(tempName), target);
+}
+
+void removeTemporaryFilesOnInterrupt() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old {};
+        // A signal ignored when we started (nohup, a background job) stays ignored.
+        if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = removeTemporaryFilesAndStop;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 FileStore& diskFiles() {

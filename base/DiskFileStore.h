@@ -10,3 +10,7 @@ public:
     std::unique_ptr<ByteSource> openForReading(const std::string& name) override;
     std::unique_ptr<ByteSink> createForWriting(const std::string& name) override;
 };
+
+// From now on SIGINT, SIGTERM and SIGHUP remove the temporary files of saves under
+// way before they end the process; the file that was there stays as it was.
+void removeTemporaryFilesOnInterrupt();

@@ -26,9 +26,13 @@ std::string clipboardTextOfMarked(const AddressList& list) {
     return text;
 }
 
-std::vector<AddressRecord> recordsFromClipboardText(std::string_view text) {
+namespace {
+
+// Walks the complete groups of 18 lines from the start of the text, handing each to
+// take until it returns false.
+template <typename Take>
+void forEachRecordText(std::string_view text, Take take) {
     text = text.substr(0, text.find('\0'));
-    std::vector<AddressRecord> records;
     std::size_t p = 0;
     bool foundLineEnd = true;
     while (foundLineEnd) {
@@ -46,11 +50,32 @@ std::vector<AddressRecord> recordsFromClipboardText(std::string_view text) {
             lines[static_cast<std::size_t>(k++)] = text.substr(p, end - p);
             p = end + LineEnd.size();
         }
-        if (k < FieldCount)
+        if (k < FieldCount || !take(lines))
             break;
+    }
+}
+
+} // namespace
+
+std::vector<AddressRecord> recordsFromClipboardText(std::string_view text, std::size_t limit) {
+    std::vector<AddressRecord> records;
+    if (limit == 0)
+        return records;
+    forEachRecordText(text, [&](const std::array<std::string_view, FieldCount>& found) {
+        std::array<std::string_view, FieldCount> lines = found;
         for (std::size_t j = 0; j < lines.size(); ++j)
             lines[j] = lines[j].substr(0, static_cast<std::size_t>(FieldLengths[j]));
         records.emplace_back().fields.assign(lines);
-    }
+        return records.size() < limit;
+    });
     return records;
+}
+
+std::size_t clipboardRecordCount(std::string_view text) {
+    std::size_t count = 0;
+    forEachRecordText(text, [&](const std::array<std::string_view, FieldCount>&) {
+        ++count;
+        return true;
+    });
+    return count;
 }

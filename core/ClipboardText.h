@@ -2,6 +2,7 @@
 
 #include "core/AddressList.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,4 +19,10 @@ std::string clipboardTextOfMarked(const AddressList& list);
 // The records of a clipboard text: each complete group of 18 CR LF-ended lines from
 // the start (the last line of a group may lack its CR LF), every field cut to its
 // input length. A zero byte ends the text; an incomplete last group is dropped.
-std::vector<AddressRecord> recordsFromClipboardText(std::string_view text);
+// At most limit records are made: a paste takes only what the list has room for,
+// however large the text.
+std::vector<AddressRecord> recordsFromClipboardText(std::string_view text,
+                                                    std::size_t limit = SIZE_MAX);
+
+// How many records the text holds, counted without making them.
+std::size_t clipboardRecordCount(std::string_view text);

@@ -3,6 +3,7 @@
 #include "core/ClipboardText.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,17 +46,19 @@ bool cutMarked(AddressList& list, RecordNumbers& numbers, const ClipboardWriter&
 
 PasteResult pasteRecords(AddressList& list, const RecordNumbers& numbers, std::string_view text) {
     const int at = currentIndex(list, numbers);
-    const std::vector<AddressRecord> records = recordsFromClipboardText(text);
+    // Only the records that fit are made; the others are only counted for the message.
+    const auto room = static_cast<std::size_t>(std::max(AddressList::MaxRecords - list.count(), 0));
+    const std::vector<AddressRecord> records = recordsFromClipboardText(text, room);
     PasteResult result;
     for (const AddressRecord& record : records) {
-        if (list.isFull())
-            break;
         auto pasted = std::make_unique<AddressRecord>(record);
         pasted->marked = 0;
         list.insertAt(at + result.inserted, std::move(pasted));
         ++result.inserted;
     }
-    result.leftOut = static_cast<int>(records.size()) - result.inserted;
+    const std::size_t total = records.size() < room ? records.size() : clipboardRecordCount(text);
+    result.leftOut = static_cast<int>(
+        std::min<std::size_t>(total - records.size(), std::numeric_limits<int>::max()));
     return result;
 }
 

@@ -57,6 +57,13 @@ bool AddressFileReader::load() {
         batch.add(texts);
     }
 
+    // A file cut short loads what is there; the next save would drop the rest, so
+    // the user hears of it.
+    const auto read = static_cast<std::int64_t>(records.size());
+    if (read < std::max(declaredRecordCount_, recordCount_))
+        reporter_.report(shortFileMessage(read, std::max(declaredRecordCount_, recordCount_)),
+                         LoadCaption);
+
     // Loaded records come in unmarked.
     list_.replaceAll(std::move(batch));
     if (list_.count() == 0)

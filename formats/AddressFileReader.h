@@ -61,6 +61,9 @@ protected:
     // they go into the loaded record.
     std::vector<std::string_view> fieldValues_;
     std::int64_t recordCount_ = 0;
+    // What the header claims, where the file has such a count; a load that reads
+    // fewer records says how many it got.
+    std::int64_t declaredRecordCount_ = 0;
 
 private:
     int indexOf(std::string_view name) const;

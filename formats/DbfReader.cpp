@@ -56,6 +56,7 @@ void DbfReader::readHeader() {
     // declares.
     const std::uint64_t size = file().size();
     const std::uint64_t present = size > headerLength ? (size - headerLength) / recordLength : 0;
+    declaredRecordCount_ = declaredRecords;
     recordCount_ = static_cast<std::int64_t>(std::min<std::uint64_t>(declaredRecords, present));
     if (!file().seek(headerLength))
         recordCount_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 // Where a load or a save tells the user what went wrong. The program shows a
@@ -28,3 +30,9 @@ inline constexpr std::string_view SaveCaption = "Speichern";
 inline constexpr std::string_view TooManyRecordsMessage = "Datei enth\xE4"
                                                           "lt mehr als 16380 Adressen "
                                                           "und wurde nicht geladen !";
+
+// A file that holds fewer records than its header declares: what was there is loaded.
+inline std::string shortFileMessage(std::int64_t read, std::int64_t declared) {
+    return "Datei ist k\xFCrzer als angegeben: nur " + std::to_string(read) + " von " +
+           std::to_string(declared) + " Adressen gelesen !";
+}

@@ -53,14 +53,25 @@ template <TextFileReader::Values values> bool TextFileReader::readLine(Line& lin
 
     line.bytes.clear();
     line.ends.clear();
+    // A value keeps what a value buffer holds, and a line as many values as a file may
+    // have fields; the rest is read and dropped, so a line of a gigabyte costs no more
+    // memory than a short one.
+    std::size_t valueStart = 0;
+    const auto append = [&](std::string_view part) {
+        if (!keep || line.ends.size() > static_cast<std::size_t>(MaxFields))
+            return;
+        const std::size_t held = line.bytes.size() - valueStart;
+        if (held < MaxValueLength)
+            line.bytes.append(part.substr(0, MaxValueLength - held));
+    };
     for (;;) {
+        valueStart = line.bytes.size();
         if (in.peek() == Quote) {
             // A quoted value runs to the quote that is not doubled.
             in.take(1);
             for (std::string_view run = in.ahead(); !run.empty(); run = in.ahead()) {
                 const std::size_t quote = run.find(Quote);
-                if (keep)
-                    line.bytes.append(run.substr(0, quote));
+                append(run.substr(0, quote));
                 if (quote == std::string_view::npos) {
                     in.take(run.size());
                     continue;
@@ -68,8 +79,7 @@ template <TextFileReader::Values values> bool TextFileReader::readLine(Line& lin
                 in.take(quote + 1);
                 if (in.peek() != Quote)
                     break;
-                if (keep)
-                    line.bytes += Quote;
+                append(std::string_view(&Quote, 1));
                 in.take(1);
             }
         }
@@ -78,8 +88,7 @@ template <TextFileReader::Values values> bool TextFileReader::readLine(Line& lin
         int stop = ByteReader::End;
         for (std::string_view run = in.ahead(); !run.empty(); run = in.ahead()) {
             const std::size_t end = endOfUnquoted(run);
-            if (keep)
-                line.bytes.append(run.substr(0, end));
+            append(run.substr(0, end));
             if (end < run.size()) {
                 stop = static_cast<unsigned char>(run[end]);
                 in.take(end + 1);
@@ -87,7 +96,7 @@ template <TextFileReader::Values values> bool TextFileReader::readLine(Line& lin
             }
             in.take(run.size());
         }
-        if (keep)
+        if (keep && line.ends.size() <= static_cast<std::size_t>(MaxFields))
             line.ends.push_back(static_cast<std::uint32_t>(line.bytes.size()));
         if (stop == Separator)
             continue;

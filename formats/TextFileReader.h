@@ -12,6 +12,9 @@
 // quoted values may hold separators, quotes and line breaks.
 class TextFileReader : public AddressFileReader {
 public:
+    // The longest value kept of a line that must be copied; no field takes more.
+    static constexpr std::size_t MaxValueLength = 255;
+
     TextFileReader(const std::string& fileName, AddressList& list, FileReporter& reporter,
                    FieldAssigner& assigner = positionalAssigner(), FileStore& store = diskFiles());
 

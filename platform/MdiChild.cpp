@@ -15,6 +15,10 @@ MdiChild::MdiChild(MdiFrame& frame, std::string_view title)
 }
 
 MdiChild::~MdiChild() {
+    // The window base deletes the sub-window only after this destructor has run; its
+    // handler must not reach a child that is no longer one.
+    if (QWidget* sub = WindowAccess::frameWidget(*this))
+        QObject::disconnect(sub, &QObject::destroyed, &WindowAccess::impl(*this), nullptr);
     if (frame_)
         frame_->childGone(this);
 }

@@ -86,7 +86,9 @@ std::vector<MdiChild*> MdiFrame::openChildren() const {
     if (!area)
         return open;
     for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
-        if (auto* child = dynamic_cast<MdiChild*>(WindowAccess::fromWidget(sub)))
+        // A child being destroyed still has its sub-window, but has left the list.
+        if (auto* child = dynamic_cast<MdiChild*>(WindowAccess::fromWidget(sub));
+            child && std::find(mdiChildren_.begin(), mdiChildren_.end(), child) != mdiChildren_.end())
             open.push_back(child);
     return open;
 }

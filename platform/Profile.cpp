@@ -152,6 +152,11 @@ bool isBareName(std::string_view fileName) {
 
 enum class ReadResult { Read, Missing, Failed };
 
+// The programs' profiles hold a few dozen keys. A file far beyond that is none of
+// ours: it counts as unreadable (defaults, and no write over it), so every call
+// does not read and split megabytes of it.
+constexpr std::size_t MaxProfileSize = 1024 * 1024;
+
 ReadResult readFile(const std::string& path, std::string& content) {
     content.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -169,6 +174,11 @@ ReadResult readFile(const std::string& path, std::string& content) {
         if (n == 0)
             break;
         content.append(chunk, static_cast<std::size_t>(n));
+        if (content.size() > MaxProfileSize) {
+            ::close(fd);
+            content.clear();
+            return ReadResult::Failed;
+        }
     }
     ::close(fd);
     return ReadResult::Read;

@@ -9,7 +9,8 @@
 //   "FeldBr =" as well as "feldbr=". Names are written exactly as the caller gives
 //   them, trailing blanks included.
 // - Values are kept as text, one line each; blanks around a value are not part of it.
-// - A missing file, section or key gives the caller's default.
+// - A missing file, section or key gives the caller's default; so does a file of
+//   more than a megabyte, which is none of ours and is never written over.
 // - The first write creates the file; a write changes one line (or adds one) and
 //   leaves other sections, keys, comments and the order of lines as they were.
 //   A key written into an existing section is added to that section.

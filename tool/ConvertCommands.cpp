@@ -46,7 +46,7 @@ int dumpCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         }
         out << line << '\n';
     }
-    return out ? ExitOk : ExitFileError;
+    return finishOutput(out, err);
 }
 
 } // namespace tool

@@ -76,6 +76,18 @@ int searchCommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (operands.size() != 2)
         return usageError(err, Usage);
 
+    // Records hold code page 1252; the command line speaks UTF-8. A character the code
+    // page lacks must not become "?", which the search reads as any character.
+    const std::optional<std::string> expression = exactUtf8ToAnsi(operands[0]);
+    if (!expression)
+        return usageError(err, "AUSDRUCK enthaelt ungueltiges UTF-8 oder ein Zeichen, das "
+                               "Windows-1252 nicht kennt");
+    // The search keeps 200 characters; a cut expression could lose a condition and
+    // find more than was asked for.
+    if (expression->size() > static_cast<std::size_t>(SearchExpression::MaxTextLength))
+        return usageError(err, "AUSDRUCK ist laenger als " +
+                                   std::to_string(SearchExpression::MaxTextLength) + " Zeichen");
+
     AddressList list({operands[1]});
     if (const int code = loadList(operands[1], list, err); code != ExitOk)
         return code;
@@ -84,8 +96,7 @@ int searchCommand(const std::vector<std::string>& args, std::ostream& out, std::
     search.list = &list;
     search.startIndex = start;
     search.ignoreCase = ignoreCase;
-    // Records hold code page 1252; the command line speaks UTF-8.
-    search.setText(utf8ToAnsi(operands[0]));
+    search.setText(*expression);
 
     if (firstOnly) {
         const std::int32_t found = search.findFirst();
@@ -100,7 +111,7 @@ int searchCommand(const std::vector<std::string>& args, std::ostream& out, std::
                 out << n << '\n';
         }
     }
-    return out ? ExitOk : ExitFileError;
+    return finishOutput(out, err);
 }
 
 int sortCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {

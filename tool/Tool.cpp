@@ -1,4 +1,5 @@
 #include "tool/ToolCommands.h"
+#include "tool/ToolFiles.h"
 
 #include <ostream>
 
@@ -46,7 +47,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h" || command == "help") {
         out << Usage;
-        return ExitOk;
+        return finishOutput(out, err);
     }
     if (command == "--version") {
         out << "divavuro-tool " << DIVAVURO_VERSION << '\n';

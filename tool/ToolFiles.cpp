@@ -52,6 +52,15 @@ int loadList(const std::string& fileName, AddressList& list, std::ostream& err) 
     return ExitFileError;
 }
 
+int finishOutput(std::ostream& out, std::ostream& err) {
+    // Standard output is buffered: only the flush shows whether the text arrived.
+    out.flush();
+    if (out)
+        return ExitOk;
+    err << "divavuro-tool: die Ausgabe konnte nicht geschrieben werden\n";
+    return ExitFileError;
+}
+
 int saveList(const std::string& fileName, FileKind kind, AddressList& list, std::ostream& err) {
     LineReporter reporter(err, fileName);
     auto writer = makeWriter(kind, fileName, list, reporter);

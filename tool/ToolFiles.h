@@ -41,6 +41,10 @@ int usageError(std::ostream& err, std::string_view text);
 // Loads the named file into the list; the exit code, ExitOk when it loaded.
 int loadList(const std::string& fileName, AddressList& list, std::ostream& err);
 
+// Flushes what a command printed; ExitOk when all of it was written, else
+// ExitFileError after one line on err (a full disk, /dev/full, a closed pipe).
+int finishOutput(std::ostream& out, std::ostream& err);
+
 // Saves the list under the name as the given kind; the exit code.
 int saveList(const std::string& fileName, FileKind kind, AddressList& list, std::ostream& err);
 

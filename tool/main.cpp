@@ -1,6 +1,7 @@
 // divavuro-tool. The tool is linked without the window layer so that it starts fast;
 // its print command needs the layer's printer and lives in divavuro-tool-print,
 // which this hands the command line to.
+#include "base/DiskFileStore.h"
 #include "tool/ToolCommands.h"
 
 #include <cerrno>
@@ -61,6 +62,8 @@ int printCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 } // namespace
 
 int main(int argc, char** argv) {
+    // Ctrl+C or a kill during a save must not leave the hidden temporary file behind.
+    removeTemporaryFilesOnInterrupt();
     std::vector<std::string> args(argv + 1, argv + argc);
     const tool::ExtraCommand extra[] = {{"print", printCommand}};
     return tool::runTool(args, std::cout, std::cerr, extra);

@@ -80,6 +80,8 @@ protected:
     void start(int records) {
         ASSERT_TRUE(writePlacementFile(Placements{
             placement(0, 0, 1000, 900), placement(0, 0, 990, 320), placement(0, 320, 990, 800)}));
+        // A second start in one test: the old window still refers to the old list.
+        app.reset();
         list = std::make_unique<AddressList>();
         list->clear();
         for (int n = 1; n <= records; ++n)

@@ -477,6 +477,25 @@ INSTANTIATE_TEST_SUITE_P(
                                  "lt mehr als 16380 Adressen und wurde nicht geladen !"}),
     [](const ::testing::TestParamInfo<FailedOpen>& info) { return std::string(info.param.what); });
 
+// A dBase file cut inside its records: what is there loads, and a message box says
+// how much of it, before the next save makes the loss final.
+TEST_F(FileMenuTest, OpenOfACutDbaseFileLoadsWhatIsThereAndSaysHowMuch) {
+    writeRecords(path("kunden.dbf"), FileKind::Dbase, withSurnames({"Fink", "Gross", "Hahn"}));
+    const std::string whole = fileBytes(path("kunden.dbf"));
+    writeBytes(path("kunden.dbf"), whole.substr(0, 609 + 765 * 2 + 300));
+
+    startWithMarkedRecords();
+    chooseFile(path("kunden.dbf"), 1);
+    acceptFieldAssignment();
+    expectMessage();
+    command(CmOpen);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text, "Datei ist k\xFCrzer als angegeben: nur 2 von 3 Adressen gelesen !");
+    EXPECT_EQ(message->caption, "Laden");
+    EXPECT_EQ(shown().surnames, (std::vector<std::string>{"Fink", "Gross"}));
+    EXPECT_EQ(list->markedCount(), 0);
+}
+
 TEST_F(FileMenuTest, FailedSaveAsKeepsNameKindAndCaptionAndSaysSo) {
     startWithMarkedRecords();
     const Shown before = shown();

@@ -41,4 +41,36 @@ TEST(CodePage, Utf8RoundTripAndReplacement) {
     EXPECT_TRUE(isAnsiCharacter(U'€'));
 }
 
+// Where a stand-in "?" would change a text's meaning, the exact conversion gives
+// nothing instead; a "?" that was there stays a "?".
+TEST(CodePage, ExactConversionRefusesWhatTheCodePageCannotHold) {
+    const struct {
+        const char* what;
+        std::string utf8;
+        std::optional<std::string> ansi;
+    } cases[] = {
+        {"umlauts and euro", "M\xC3\xBCller \xE2\x82\xAC", "M\xFCller \x80"},
+        {"a question mark of its own", "M?ller", "M?ller"},
+        {"empty", "", ""},
+        {"l with stroke", "M\xC5\x82ller", std::nullopt},
+        {"a lone byte", "M\xFFller", std::nullopt},
+        {"a cut sequence", "M\xC3", std::nullopt},
+        {"a continuation byte alone", "M\xBCller", std::nullopt},
+        {"overlong question mark", "M\xC0\xBFller", std::nullopt},
+        {"overlong slash", "\xE0\x80\xAF", std::nullopt},
+        {"a surrogate", "\xED\xA0\x80", std::nullopt},
+        {"beyond Unicode", "\xF4\x90\x80\x80", std::nullopt},
+        {"a C1 control the code page has no byte for", "\xC2\x80", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(exactUtf8ToAnsi(c.utf8), c.ansi);
+        // The lenient conversion marks every such place with a "?".
+        if (!c.ansi)
+            EXPECT_NE(utf8ToAnsi(c.utf8).find('?'), std::string::npos);
+        else
+            EXPECT_EQ(utf8ToAnsi(c.utf8), *c.ansi);
+    }
+}
+
 } // namespace

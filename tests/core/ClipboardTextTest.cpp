@@ -113,4 +113,20 @@ TEST(PasteText, CopiedRecordsComeBackUnchanged) {
     EXPECT_EQ(records[1].fields, AddressRecord{}.fields);
 }
 
+// A paste makes only the records the list has room for, and counts the rest.
+TEST(PasteText, MakesAtMostTheLimitAndCountsAll) {
+    const std::string text = lines(FieldCount, "a") + lines(FieldCount, "b") +
+                             lines(FieldCount, "c") + lines(5, "halb");
+    EXPECT_EQ(clipboardRecordCount(text), 3u);
+    EXPECT_EQ(clipboardRecordCount(lines(16)), 0u);
+    EXPECT_EQ(clipboardRecordCount(lines(17)), 1u); // the 18th line without its CR LF
+    EXPECT_EQ(clipboardRecordCount(""), 0u);
+    for (std::size_t limit : {0u, 1u, 2u, 3u, 10u}) {
+        const std::vector<AddressRecord> records = recordsFromClipboardText(text, limit);
+        ASSERT_EQ(records.size(), std::min<std::size_t>(limit, 3)) << limit;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(records[i].field(Anrede).view(), std::string(1, char('a' + i)));
+    }
+}
+
 } // namespace

@@ -178,6 +178,9 @@ struct ShortFileCase {
     int present;       // complete records in the file
     int extraBytes;    // a partial record after them
     int expectedCount; // records loaded
+    std::string told;  // the message about a file cut short, "" for none
+
+    friend void PrintTo(const ShortFileCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class DbfShortFile : public DbfLoad, public ::testing::WithParamInterface<ShortFileCase> {};
@@ -198,17 +201,30 @@ TEST_P(DbfShortFile, LoadsOnlyTheRecordsThatAreThere) {
         EXPECT_EQ(list.at(i).field(Anrede), "N" + std::to_string(i + 1));
         EXPECT_EQ(list.at(i).field(Titel), "O" + std::to_string(i + 1));
     }
+    if (c.told.empty()) {
+        EXPECT_TRUE(reporter.messages.empty());
+    } else {
+        ASSERT_EQ(reporter.messages.size(), 1u);
+        EXPECT_EQ(reporter.messages[0].text,
+                  "Datei ist k\xFCrzer als angegeben: " + c.told + " Adressen gelesen !");
+        EXPECT_EQ(reporter.messages[0].caption, "Laden");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DbfShortFile,
-                         ::testing::Values(ShortFileCase{"as declared, EOF byte", 3, 3, 1, 3},
-                                           ShortFileCase{"as declared, no EOF byte", 3, 3, 0, 3},
-                                           ShortFileCase{"fewer than declared", 5, 2, 0, 2},
-                                           ShortFileCase{"fewer, last one cut", 5, 2, 10, 2},
+                         ::testing::Values(ShortFileCase{"as declared, EOF byte", 3, 3, 1, 3, ""},
+                                           ShortFileCase{"as declared, no EOF byte", 3, 3, 0, 3, ""},
+                                           ShortFileCase{"fewer than declared", 5, 2, 0, 2,
+                                                         "nur 2 von 5"},
+                                           ShortFileCase{"fewer, last one cut", 5, 2, 10, 2,
+                                                         "nur 2 von 5"},
                                            ShortFileCase{"huge declared count", 0xFFFFFFFF, 1, 0,
-                                                         1},
-                                           ShortFileCase{"more than declared", 2, 4, 0, 2},
-                                           ShortFileCase{"declared but none there", 1000, 0, 0, 0}),
+                                                         1, "nur 1 von 4294967295"},
+                                           ShortFileCase{"2^31 declared", 0x80000000, 1, 0, 1,
+                                                         "nur 1 von 2147483648"},
+                                           ShortFileCase{"more than declared", 2, 4, 0, 2, ""},
+                                           ShortFileCase{"declared but none there", 1000, 0, 0, 0,
+                                                         "nur 0 von 1000"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(DbfLoad, MoreRecordsThanTheListHoldsAreRefusedWithMessage) {
@@ -230,11 +246,14 @@ TEST_F(DbfLoad, MoreRecordsThanTheListHoldsAreRefusedWithMessage) {
               std::string::npos);
     expectListUnchanged();
 
-    // A header that claims more than are there is judged by what is there.
+    // A header that claims more than are there is judged by what is there, and the
+    // user learns that the file was cut short.
     reporter.messages.clear();
     ASSERT_TRUE(load(fileWith(AddressList::MaxRecords, AddressList::MaxRecords + 100)));
     EXPECT_EQ(list.count(), AddressList::MaxRecords);
-    EXPECT_TRUE(reporter.messages.empty());
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].text,
+              shortFileMessage(AddressList::MaxRecords, AddressList::MaxRecords + 100));
 }
 
 } // namespace

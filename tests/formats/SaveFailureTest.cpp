@@ -5,11 +5,13 @@
 #include "base/MemoryFileStore.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -132,6 +134,76 @@ TEST_F(DiskSave, SavingThroughALinkWritesTheFileItPointsTo) {
     EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 
+// Links are followed to the file they name, as writing in place would; the link
+// itself stays. A link that leads nowhere writable is refused and left as it is.
+TEST_F(DiskSave, LinksAreFollowedOrRefusedButNeverReplaced) {
+    ASSERT_EQ(::mkdir(dir.file("daten").c_str(), 0755), 0);
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // name, points to
+        std::string written;                                      // "" when refused
+    } cases[] = {
+        {"into another folder", {{"a.txt", "daten/echt.txt"}}, "daten/echt.txt"},
+        {"target not there yet", {{"a.txt", "daten/neu.txt"}}, "daten/neu.txt"},
+        {"absolute", {{"a.txt", dir.file("daten/abs.txt")}}, "daten/abs.txt"},
+        {"a chain", {{"a.txt", "b.txt"}, {"b.txt", "daten/kette.txt"}}, "daten/kette.txt"},
+        {"target folder missing", {{"a.txt", "fehlt/echt.txt"}}, ""},
+        {"a loop", {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}}, ""},
+        {"onto a folder", {{"a.txt", "daten"}}, ""},
+    };
+    writeWhole(dir.file("daten/echt.txt"), OldContents);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reporter.messages.clear();
+        for (const auto& [name, target] : c.links) {
+            ::unlink(dir.file(name).c_str());
+            ASSERT_EQ(::symlink(target.c_str(), dir.file(name).c_str()), 0);
+        }
+        const bool saved = save(dir.file("a.txt"), FileKind::Text);
+        EXPECT_EQ(saved, !c.written.empty());
+        if (saved) {
+            EXPECT_EQ(readWhole(dir.file(c.written)).substr(0, 6), "Anrede");
+            EXPECT_TRUE(reporter.messages.empty());
+        } else {
+            ASSERT_EQ(reporter.messages.size(), 1u);
+            EXPECT_EQ(reporter.messages[0].text, CannotOpenMessage);
+        }
+        // The links are still links to where they pointed.
+        for (const auto& [name, target] : c.links) {
+            std::string buffer(4096, '\0');
+            const ssize_t n = ::readlink(dir.file(name).c_str(), buffer.data(), buffer.size());
+            ASSERT_GT(n, 0) << name << " is no link any more";
+            EXPECT_EQ(buffer.substr(0, static_cast<std::size_t>(n)), target);
+        }
+        for (const std::string& folder : {dir.path(), dir.file("daten")})
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+        for (const auto& [name, target] : c.links)
+            ::unlink(dir.file(name).c_str());
+    }
+    EXPECT_EQ(readWhole(dir.file("daten/echt.txt")).substr(0, 6), "Anrede");
+}
+
+// Replacing a file keeps its owner and group, as writing in place would; only a
+// privileged user can give a new file to someone else.
+TEST_F(DiskSave, ReplacedFileKeepsItsOwnerGroupAndMode) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file another user's";
+    const std::string path = dir.file("fremd.dbf");
+    writeWhole(path, OldContents);
+    constexpr uid_t OtherUser = 4321;
+    constexpr gid_t OtherGroup = 8765;
+    ASSERT_EQ(::chown(path.c_str(), OtherUser, OtherGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 02640), 0);
+    ASSERT_TRUE(save(path));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, OtherUser);
+    EXPECT_EQ(info.st_gid, OtherGroup);
+    EXPECT_EQ(info.st_mode & 07777, 02640u) << "a change of owner must not cost the mode";
+    EXPECT_EQ(readWhole(path).size(), 610u + 765u * 2);
+}
+
 TEST_F(DiskSave, NamesThatCannotBeCreatedAreReported) {
     ASSERT_EQ(::mkdir(dir.file("ordner.dbf").c_str(), 0755), 0);
     for (const std::string& path :
@@ -180,6 +252,50 @@ TEST_F(DiskSave, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(reporter.messages[0].caption, "Speichern");
     EXPECT_EQ(readWhole(path), OldContents);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"adr.dbf"});
+}
+
+// A process stopped by a signal in the middle of a save (the tool on Ctrl+C or kill)
+// takes its temporary file with it and leaves the old file as it was.
+TEST_F(DiskSave, InterruptedSaveLeavesNoTemporaryFile) {
+    const std::string path = dir.file("adr.dbf");
+    writeWhole(path, OldContents);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(30); // never outlives a test that went wrong
+            removeTemporaryFilesOnInterrupt();
+            std::unique_ptr<ByteSink> sink = diskFiles().createForWriting(path);
+            const std::string half(100000, 'x');
+            if (!sink || !sink->write(half.data(), half.size()))
+                ::_exit(2);
+            // Stopped here, between writing and renaming.
+            const char mark = '!';
+            if (::write(ready[1], &mark, 1) != 1)
+                ::_exit(3);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char mark = 0;
+        const bool saving = ::read(ready[0], &mark, 1) == 1;
+        ::close(ready[0]);
+        const std::size_t entriesWhileSaving = dir.entries().size();
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(saving) << "the child did not get to its save, status " << status;
+        EXPECT_EQ(entriesWhileSaving, 2u) << "a temporary file beside the old one";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"adr.dbf"});
+        EXPECT_EQ(readWhole(path), OldContents);
+        for (const std::string& name : dir.entries())
+            if (name != "adr.dbf")
+                ::unlink(dir.file(name).c_str());
+    }
 }
 
 TEST_F(DiskSave, FolderIsNoFileToLoad) {

@@ -1,11 +1,16 @@
 #include "platform/Profile.h"
 
+#include "tests/reliability/Isolated.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -256,6 +261,58 @@ TEST_F(ProfileFiles, StringsAreCutToTheBuffer) {
     EXPECT_EQ(GetPrivateProfileString("DruckDialog", "FontName", "", buffer, 1, "divavuro.ini"), 0);
     EXPECT_STREQ(buffer, "");
     EXPECT_EQ(GetPrivateProfileString("DruckDialog", "FontName", "", buffer, 0, "divavuro.ini"), 0);
+}
+
+// A profile of garbage: reading gives the defaults, a write keeps every byte of it,
+// and one too large to be ours is left alone; all within bounded memory.
+TEST_F(ProfileFiles, GarbageGivesDefaultsAndIsNotLost) {
+    std::filesystem::create_directories(settings);
+    const std::filesystem::path path = settings / "divavuro.ini";
+    const auto noise = [] {
+        std::mt19937 random(20);
+        std::string text(256 * 1024, '\0');
+        for (char& c : text)
+            c = static_cast<char>(random());
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::function<std::string()> content; // made when needed: the test holds one
+        bool writable;                        // a write adds the key and keeps the rest
+    } cases[] = {
+        {"256 KB of random bytes", noise, true},
+        {"64 MB of line ends", [] { return std::string(64 << 20, '\n'); }, false},
+        {"64 MB on one line", [] { return std::string(64 << 20, '='); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content();
+        const reliability_test::Isolated run = reliability_test::runIsolated([&] {
+            char buffer[32] = "";
+            std::string wrong;
+            if (GetPrivateProfileInt("Tabellenfenster", "WX", 77, "divavuro.ini") != 77)
+                wrong += "number not the default; ";
+            GetPrivateProfileString("SuchDialog", "Text", "vorgabe", buffer, sizeof buffer,
+                                    "divavuro.ini");
+            if (std::string(buffer) != "vorgabe")
+                wrong += "text not the default; ";
+            if (WritePrivateProfileString("SuchDialog", "Text", "neu", "divavuro.ini") != c.writable)
+                wrong += "write not as expected; ";
+            return wrong;
+        });
+        std::printf("[ hostile  ] profile of %-34s %7.2f s %7ld MB peak\n", c.what, run.seconds,
+                    run.peakKb / 1024);
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(run.result, "");
+        EXPECT_LT(run.peakKb, reliability_test::MemoryCeilingKb) << "KB at the peak";
+        const std::string before = c.content();
+        const std::string after = fileText(path);
+        EXPECT_EQ(after.substr(0, before.size()), before) << "the garbage is kept";
+        if (c.writable)
+            EXPECT_EQ(GetPrivateProfileInt("SuchDialog", "Text", 0, "divavuro.ini"), 0);
+        else
+            EXPECT_EQ(after.size(), before.size());
+    }
 }
 
 } // namespace

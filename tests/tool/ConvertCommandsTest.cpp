@@ -136,6 +136,20 @@ TEST_F(ToolFiles, NamesAreTakenExactlyAsGiven) {
     EXPECT_EQ(wrongCase.code, 1);
 }
 
+// A dBase file cut inside its records: the records that are there, and one line on
+// standard error telling how many of the declared ones those are.
+TEST_F(ToolFiles, DumpOfACutDbaseFileSaysHowManyRecordsItRead) {
+    const std::string dbf = dir.file("kurz.dbf");
+    write(FileKind::Dbase, dbf);
+    const std::string whole = readWhole(dbf);
+    std::ofstream(dbf, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() - 100);
+    const ToolRun run = runTool({"dump", dbf});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(lineCount(run.out), 1);
+    EXPECT_EQ(run.err, "divavuro-tool: " + dbf +
+                           ": Datei ist k\xC3\xBCrzer als angegeben: nur 1 von 2 Adressen gelesen !\n");
+}
+
 struct FailureCase {
     std::string what;
     std::vector<std::string> args; // "@" stands for the test's folder

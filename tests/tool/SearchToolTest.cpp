@@ -107,6 +107,46 @@ TEST_F(SearchAndSortTool, SearchFirstThatFindsNothingFailsWithTheMessage) {
     }
 }
 
+// "?" is the search language's wildcard: a constant whose character has no place in
+// code page 1252 must not turn into one and find "M\xFCller" for "M\xC5\x82ller".
+// Nor may an expression be cut to the length the search keeps.
+TEST_F(SearchAndSortTool, SearchRefusesWhatItWouldReadWider) {
+    for (const std::string& expression :
+         {std::string("Name=\"M\xC5\x82ller\""), std::string("Name=\"M\xFFller\""),
+          std::string("Name=\"M\xC3\""), std::string("Name=\"M\xC0\xBFller\"")}) {
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{}, std::vector<std::string>{"--first"}}) {
+            std::vector<std::string> args = {"search"};
+            args.insert(args.end(), options.begin(), options.end());
+            args.push_back(expression);
+            args.push_back(dbf);
+            const ToolRun r = run(args);
+            EXPECT_EQ(r.code, tool::ExitUsage) << expression;
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_NE(r.err.find("Windows-1252"), std::string::npos) << r.err;
+        }
+    }
+    // Cut to the 200 characters the search keeps, this would lose its last condition
+    // and find every M name instead of the one in Kiel.
+    std::string tooLong;
+    for (int i = 0; i < 13; ++i)
+        tooLong += "Name=\"M*\" AND ";
+    tooLong += "Vorname<>\"xxxxxxx\"";
+    ASSERT_EQ(tooLong.size(), 200u);
+    EXPECT_EQ(run({"search", tooLong, dbf}).out, "1\n3\n4\n");
+    tooLong += " AND Ort=\"Kiel\"";
+    const std::string nested = std::string(10000, '(') + "Name=\"M*\"" + std::string(10000, ')');
+    for (const std::string& expression : {tooLong, nested}) {
+        const ToolRun r = run({"search", expression, dbf});
+        EXPECT_EQ(r.code, tool::ExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("laenger als 200 Zeichen"), std::string::npos) << r.err;
+    }
+    // A "?" typed as such still stands for any one character.
+    EXPECT_EQ(run({"search", "Name=\"M?ller\"", dbf}).out, "4\n");
+}
+
 TEST_F(SearchAndSortTool, SortWritesTheRecordsInKeyOrder) {
     const struct {
         std::vector<std::string> options;
