@@ -44,6 +44,7 @@ bool AddressFileReader::load() {
 
     RecordBatch batch(static_cast<std::size_t>(recordCount_));
     std::array<std::string_view, FieldCount> texts{};
+    std::int64_t read = 0;
     for (std::int64_t i = 0; i < recordCount_; ++i) {
         if (!readRecord())
             break;
@@ -55,11 +56,11 @@ bool AddressFileReader::load() {
                                            : std::string_view();
         }
         batch.add(texts);
+        ++read;
     }
 
     // A file cut short loads what is there; the next save would drop the rest, so
     // the user hears of it.
-    const auto read = static_cast<std::int64_t>(records.size());
     if (read < std::max(declaredRecordCount_, recordCount_))
         reporter_.report(shortFileMessage(read, std::max(declaredRecordCount_, recordCount_)),
                          LoadCaption);
