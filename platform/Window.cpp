@@ -306,8 +306,11 @@ Menu* Window::getMenu() const {
 }
 
 Menu* Window::getSystemMenu() {
+    // The only child windows with a system menu are MDI children.
     if (!impl_->systemMenu)
-        impl_->systemMenu = makeSystemMenu(classStyle() & CS_NOCLOSE);
+        impl_->systemMenu = makeSystemMenu(classStyle() & CS_NOCLOSE, (attr.style & WS_CHILD)
+                                                                          ? SystemMenuOf::MdiChild
+                                                                          : SystemMenuOf::TopLevel);
     return impl_->systemMenu.get();
 }
 
