@@ -1,11 +1,15 @@
 #include "platform/MdiChild.h"
 
 #include "platform/MdiFrame.h"
+#include "platform/Menu.h"
+#include "platform/qt/MenuView.h"
 #include "platform/qt/WindowAccess.h"
 #include "platform/qt/WindowImpl.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 MdiChild::MdiChild(MdiFrame& frame, std::string_view title)
     : Window(&frame, title), frame_(&frame) {
@@ -44,6 +48,7 @@ QWidget* MdiChild::createFrameWidget(QWidget*) {
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = area->addSubWindow(inner, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    useOwnSystemMenu(sub);
     if (attr.x == CW_USEDEFAULT || attr.y == CW_USEDEFAULT || attr.w == CW_USEDEFAULT ||
         attr.h == CW_USEDEFAULT)
         sub->setGeometry(toQRect(defaultRect));
@@ -52,6 +57,31 @@ QWidget* MdiChild::createFrameWidget(QWidget*) {
             frame_->updateWindowMenu();
     });
     return sub;
+}
+
+void MdiChild::useOwnSystemMenu(QMdiSubWindow* sub) {
+    // Qt's keyboard move and size live in the actions of its own system menu; they
+    // stay with the sub-window when our menu takes that menu's place.
+    if (QMenu* qtMenu = sub->systemMenu()) {
+        const QString moveText = QMdiSubWindow::tr("&Move");
+        const QString sizeText = QMdiSubWindow::tr("&Size");
+        for (QAction* action : qtMenu->actions()) {
+            if (action->text() != moveText && action->text() != sizeText)
+                continue;
+            action->setObjectName(action->text() == moveText ? "systemMove" : "systemSize");
+            qtMenu->removeAction(action);
+            action->setParent(sub);
+        }
+    }
+    Menu* menu = getSystemMenu();
+    if (!menu)
+        return;
+    menu->view().beforeShow = [this, menu] { updateSystemMenu(*menu, *this); };
+    QMenu* popup = menu->view().popupMenu(this, MenuKind::System);
+    // Given to the sub-window with its flags: a plain setParent would make the popup
+    // an embedded child.
+    popup->setParent(sub, popup->windowFlags());
+    sub->setSystemMenu(popup);
 }
 
 void MdiChild::activate() {
@@ -63,7 +93,16 @@ void MdiChild::activate() {
 
 void MdiChild::onSysCommand(unsigned command) {
     auto* area = frame_ ? qobject_cast<QMdiArea*>(frame_->mdiArea()) : nullptr;
+    auto* sub = qobject_cast<QMdiSubWindow*>(WindowAccess::frameWidget(*this));
     switch (command & 0xFFF0) {
+    case SC_MOVE:
+    case SC_SIZE:
+        // Moved or sized with the arrow keys, as Qt does it.
+        if (QAction* action = sub ? sub->findChild<QAction*>(
+                                        (command & 0xFFF0) == SC_MOVE ? "systemMove" : "systemSize")
+                                  : nullptr)
+            action->trigger();
+        return;
     case SC_NEXTWINDOW:
         if (area)
             area->activateNextSubWindow();

@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 
 class MdiFrame;
+class QMdiSubWindow;
 
 class MdiChild : public Window {
 public:
@@ -28,6 +29,8 @@ protected:
 
 private:
     friend class MdiFrame;
+    // The sub-window opens our system menu (title bar, right button) instead of Qt's.
+    void useOwnSystemMenu(QMdiSubWindow* sub);
     // Null once the frame is gone.
     MdiFrame* frame_;
 };

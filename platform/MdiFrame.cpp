@@ -8,6 +8,7 @@
 #include "platform/qt/WindowAccess.h"
 #include "platform/qt/WindowImpl.h"
 
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -43,6 +44,14 @@ MdiFrame::MdiFrame(std::string_view title, std::unique_ptr<Menu> menu) : Window(
     attr.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     if (menu)
         setMenu(std::move(menu));
+}
+
+QWidget* MdiFrame::createFrameWidget(QWidget*) {
+    auto* main = new QMainWindow(nullptr, topLevelFlags(attr.style));
+    // Geometry changes at once, as the frame's size handler expects them.
+    main->setAnimated(false);
+    main->setCentralWidget(new WindowFrame(WindowAccess::impl(*this), main, {}));
+    return main;
 }
 
 MdiFrame::~MdiFrame() {

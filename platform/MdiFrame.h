@@ -6,8 +6,10 @@
 // starts covering the whole client area.
 //
 // One popup of the menu is the window menu: the open children are listed at its end
-// and choosing one activates it. The frame handles the window commands itself:
-// cascade (24337), tile (24336) and arrange icons (24335).
+// and choosing one activates it. A maximized child has no caption of its own: its
+// title joins the frame's ("Merolin - [Formularansicht]") and its minimize and
+// restore buttons stand at the right end of the menu bar. The frame handles the window commands
+// itself: cascade (24337), tile (24336) and arrange icons (24335).
 
 #include "platform/Window.h"
 
@@ -43,6 +45,11 @@ public:
     bool canClose() override;
     // Commands 24335, 24336, 24337 and the entries listing the children.
     void onCommand(int id, int notifyCode) override;
+
+protected:
+    // A main window with the menu bar on top of the frame: a maximized child gives
+    // its caption to the frame's and its buttons to the menu bar.
+    QWidget* createFrameWidget(QWidget* parentWidget) override;
 
 private:
     friend class MdiChild;

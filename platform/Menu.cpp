@@ -325,29 +325,32 @@ void showMenuInBar(Menu& menu, QMenuBar* bar, Window* owner) {
     view.rebuild();
 }
 
+void updateSystemMenu(Menu& menu, Window& owner) {
+    // Entries that do not apply to the window's state are grayed, as the platform
+    // does before it opens the menu.
+    const bool minimized = owner.isIconic();
+    const bool maximized = owner.isZoomed();
+    const bool normal = !minimized && !maximized;
+    auto set = [&](unsigned command, bool enabled) {
+        menu.enableItem(static_cast<int>(command),
+                        MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    };
+    set(SC_RESTORE, !normal);
+    set(SC_MOVE, !maximized);
+    set(SC_SIZE, normal);
+    set(SC_MINIMIZE, !minimized);
+    set(SC_MAXIMIZE, !maximized);
+    set(SC_CLOSE, !(owner.classStyle() & CS_NOCLOSE));
+}
+
 void popupMenu(Menu& menu, Window* owner, QPoint globalPosition, MenuKind kind) {
     QMenu* qmenu = menu.view().popupMenu(owner, kind);
-    if (kind == MenuKind::System && owner) {
-        // Entries that do not apply to the window's state are grayed, as the platform
-        // does before it opens the menu.
-        const bool minimized = owner->isIconic();
-        const bool maximized = owner->isZoomed();
-        const bool normal = !minimized && !maximized;
-        auto set = [&](unsigned command, bool enabled) {
-            menu.enableItem(static_cast<int>(command),
-                            MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-        };
-        set(SC_RESTORE, !normal);
-        set(SC_MOVE, !maximized);
-        set(SC_SIZE, normal);
-        set(SC_MINIMIZE, !minimized);
-        set(SC_MAXIMIZE, !maximized);
-        set(SC_CLOSE, !(owner->classStyle() & CS_NOCLOSE));
-    }
+    if (kind == MenuKind::System && owner)
+        updateSystemMenu(menu, *owner);
     qmenu->popup(globalPosition);
 }
 
-std::unique_ptr<Menu> makeSystemMenu(bool noClose) {
+std::unique_ptr<Menu> makeSystemMenu(bool noClose, SystemMenuOf of) {
     auto menu = std::make_unique<Menu>();
     menu->appendItem(MF_ENABLED, static_cast<int>(SC_RESTORE), "&Wiederherstellen");
     menu->appendItem(MF_ENABLED, static_cast<int>(SC_MOVE), "&Verschieben");
@@ -357,6 +360,17 @@ std::unique_ptr<Menu> makeSystemMenu(bool noClose) {
     menu->appendItem(MF_ENABLED, static_cast<int>(SC_MINIMIZE), "Mi&nimieren");
     menu->appendItem(MF_ENABLED, static_cast<int>(SC_MAXIMIZE), "Ma&ximieren");
     menu->appendItem(MF_SEPARATOR, 0, "");
+    if (of == SystemMenuOf::MdiChild) {
+        // An MDI child closes with Ctrl+F4 and hands over to the next with Ctrl+F6.
+        menu->appendItem(noClose ? MF_GRAYED : MF_ENABLED, static_cast<int>(SC_CLOSE),
+                         "&Schlie\xdf"
+                         "en\tStrg+F4");
+        menu->appendItem(MF_SEPARATOR, 0, "");
+        menu->appendItem(MF_ENABLED, static_cast<int>(SC_NEXTWINDOW),
+                         "&N\xe4"
+                         "chstes\tStrg+F6");
+        return menu;
+    }
     menu->appendItem(noClose ? MF_GRAYED : MF_ENABLED, static_cast<int>(SC_CLOSE),
                      "&Schlie\xdf"
                      "en\tAlt+F4");

@@ -56,25 +56,24 @@ std::string Window::className() const {
 
 void Window::getWindowClass(WindowClass&) {}
 
+Qt::WindowFlags topLevelFlags(unsigned long style) {
+    Qt::WindowFlags flags = Qt::Window;
+    if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
 QWidget* Window::createFrameWidget(QWidget* parentWidget) {
-    Qt::WindowFlags flags;
-    const unsigned long style = attr.style;
-    if (!(style & WS_CHILD)) {
-        flags = Qt::Window;
-        if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION) {
-            flags |= Qt::FramelessWindowHint;
-        } else {
-            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-            if (style & WS_SYSMENU)
-                flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (style & WS_MINIMIZEBOX)
-                flags |= Qt::WindowMinimizeButtonHint;
-            if (style & WS_MAXIMIZEBOX)
-                flags |= Qt::WindowMaximizeButtonHint;
-        }
-        parentWidget = nullptr;
-    }
-    return new WindowFrame(*impl_, parentWidget, flags);
+    if (!(attr.style & WS_CHILD))
+        return new WindowFrame(*impl_, nullptr, topLevelFlags(attr.style));
+    return new WindowFrame(*impl_, parentWidget, {});
 }
 
 bool Window::create() {
@@ -116,7 +115,7 @@ bool Window::create() {
         outer->setEnabled(false);
     if (impl_->menu && impl_->frame) {
         auto* bar = new QMenuBar;
-        impl_->frame->setMenuBar(bar);
+        impl_->setMenuBar(bar);
         showMenuInBar(*impl_->menu, bar, this);
     }
 
@@ -147,8 +146,7 @@ bool Window::create() {
         if (attr.x != CW_USEDEFAULT && attr.y != CW_USEDEFAULT)
             outer->move(attr.x, attr.y);
     }
-    if (impl_->frame)
-        impl_->frame->layoutChildren();
+    impl_->layOutFrame();
     impl_->rememberNormalRect();
     impl_->clientResized();
 
@@ -295,11 +293,11 @@ void Window::setMenu(std::unique_ptr<Menu> menu) {
     if (!impl_->frame)
         return;
     if (!impl_->menu) {
-        impl_->frame->setMenuBar(nullptr);
+        impl_->setMenuBar(nullptr);
         return;
     }
     auto* bar = new QMenuBar;
-    impl_->frame->setMenuBar(bar);
+    impl_->setMenuBar(bar);
     showMenuInBar(*impl_->menu, bar, this);
 }
 
@@ -308,8 +306,11 @@ Menu* Window::getMenu() const {
 }
 
 Menu* Window::getSystemMenu() {
+    // The only child windows with a system menu are MDI children.
     if (!impl_->systemMenu)
-        impl_->systemMenu = makeSystemMenu(classStyle() & CS_NOCLOSE);
+        impl_->systemMenu = makeSystemMenu(classStyle() & CS_NOCLOSE, (attr.style & WS_CHILD)
+                                                                          ? SystemMenuOf::MdiChild
+                                                                          : SystemMenuOf::TopLevel);
     return impl_->systemMenu.get();
 }
 

@@ -36,8 +36,7 @@ void Window::setWindowPos(Window* insertAfter, int x, int y, int width, int heig
         outer->setGeometry(g);
     }
     impl_->rememberNormalRect();
-    if (impl_->frame)
-        impl_->frame->layoutChildren();
+    impl_->layOutFrame();
     if (!(flags & SWP_NOZORDER)) {
         if (insertAfter && insertAfter->impl_->outer)
             outer->stackUnder(insertAfter->impl_->outer);
@@ -130,8 +129,7 @@ bool Window::showWindow(int showCommand) {
         impl_->iconifyOrShowDesktopIcon();
     if (!wasNormal)
         impl_->backToNormalRect();
-    if (impl_->frame)
-        impl_->frame->layoutChildren();
+    impl_->layOutFrame();
     impl_->reportSize();
     return wasVisible;
 }
@@ -179,8 +177,7 @@ bool Window::setWindowPlacement(const WindowPlacement* placement) {
     impl_->normalRect = r;
     impl_->normalKnown = r.width() > 0 && r.height() > 0;
     impl_->restoreToMaximized = placement->flags & WPF_RESTORETOMAXIMIZED;
-    if (impl_->frame)
-        impl_->frame->layoutChildren();
+    impl_->layOutFrame();
     showWindow(placement->showCmd);
     return true;
 }

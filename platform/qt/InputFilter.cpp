@@ -168,7 +168,8 @@ private:
     }
 
     // The MDI keys, before the program's accelerators: Ctrl+F6 and Ctrl+Tab go to the
-    // next child, with Shift to the previous one, and Ctrl+F4 closes the active child.
+    // next child, with Shift to the previous one, Ctrl+F4 closes the active child and
+    // Alt+Minus opens its system menu.
     static bool translateMdiKeys(QWidget* widget, int vk, unsigned flags) {
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
             return false;
@@ -183,6 +184,13 @@ private:
         }
         if (control && !(flags & FSHIFT) && vk == VK_F4) {
             child->sendMessage(WM_SYSCOMMAND, SC_CLOSE);
+            return true;
+        }
+        // Alt+Minus opens the active child's system menu at its top left corner.
+        if (flags == FALT && (vk == VK_OEM_MINUS || vk == VK_SUBTRACT)) {
+            const QWidget* at = child->isZoomed() ? WindowAccess::frameWidget(*frame)
+                                                  : WindowAccess::frameWidget(*child);
+            WindowAccess::impl(*child).showSystemMenu(at->mapToGlobal(QPoint(0, 0)));
             return true;
         }
         return false;

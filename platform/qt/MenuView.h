@@ -46,5 +46,10 @@ struct MenuView {
 
 void showMenuInBar(Menu& menu, QMenuBar* bar, Window* owner);
 void popupMenu(Menu& menu, Window* owner, QPoint globalPosition, MenuKind kind);
-// The standard system menu: Restore, Move, Size, Minimize, Maximize, Close, Switch To.
-std::unique_ptr<Menu> makeSystemMenu(bool noClose);
+// Grays the system menu's entries that do not apply to the window's state.
+void updateSystemMenu(Menu& menu, Window& owner);
+
+enum class SystemMenuOf { TopLevel, MdiChild };
+// The standard system menu: Restore, Move, Size, Minimize, Maximize, Close, and Switch
+// To for a top-level window, Next for an MDI child.
+std::unique_ptr<Menu> makeSystemMenu(bool noClose, SystemMenuOf of = SystemMenuOf::TopLevel);

@@ -5,9 +5,13 @@
 #include "platform/qt/WindowAccess.h"
 
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWindow>
 #include <algorithm>
 
@@ -99,6 +103,40 @@ void WindowImpl::iconifyOrShowDesktopIcon() {
     });
 }
 
+void WindowImpl::layOutFrame() {
+    // A main window places its frame widget through its layout, which waits for the
+    // window to be shown; the sizes are needed now.
+    if (auto* main = qobject_cast<QMainWindow*>(outer.data())) {
+        if (QLayout* layout = main->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
+    if (frame)
+        frame->layoutChildren();
+}
+
+void WindowImpl::setMenuBar(QMenuBar* bar) {
+    if (auto* main = qobject_cast<QMainWindow*>(outer.data())) {
+        if (bar) {
+            bar->setNativeMenuBar(false);
+            // Tall enough from the start for a maximized child's buttons: a bar that
+            // grew for them while the child is being maximized would resize the MDI
+            // client under it and undo the maximizing.
+            QStyleOptionComplex controls;
+            controls.initFrom(bar);
+            controls.subControls =
+                QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+            const QSize buttons = bar->style()->sizeFromContents(QStyle::CT_MdiControls, &controls,
+                                                                 QSize(48, 16), bar);
+            bar->setMinimumHeight(std::max(buttons.height(), bar->sizeHint().height()));
+        }
+        main->setMenuBar(bar);
+    } else if (frame) {
+        frame->setMenuBar(bar);
+    }
+}
+
 void WindowImpl::removeDesktopIcon() {
     // The icon may be handling the click that restores the window.
     if (QWidget* icon = desktopIcon) {
@@ -111,9 +149,12 @@ void WindowImpl::removeDesktopIcon() {
 void WindowImpl::makeWidgets(QWidget* outerWidget) {
     outer = outerWidget;
     frame = dynamic_cast<WindowFrame*>(outerWidget);
-    if (!frame)
+    if (!frame) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(outerWidget))
             frame = dynamic_cast<WindowFrame*>(sub->widget());
+        else if (auto* main = qobject_cast<QMainWindow*>(outerWidget))
+            frame = dynamic_cast<WindowFrame*>(main->centralWidget());
+    }
     client = frame ? static_cast<QWidget*>(frame->client()) : outerWidget;
     auto& map = widgetWindows();
     map[outerWidget] = &owner;
@@ -327,8 +368,7 @@ void WindowImpl::backToNormalRect() {
         fromQRect(outer->geometry()) == normalRect)
         return;
     placeAt(normalRect);
-    if (frame)
-        frame->layoutChildren();
+    layOutFrame();
 }
 
 bool WindowImpl::eventFilter(QObject* watched, QEvent* event) {
@@ -359,8 +399,7 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event) {
         // Sub-windows change state after this event; report once they have.
         QTimer::singleShot(0, this, [this] {
             rememberNormalRect();
-            if (frame)
-                frame->layoutChildren();
+            layOutFrame();
             reportSize();
         });
         break;

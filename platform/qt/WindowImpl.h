@@ -183,6 +183,11 @@ struct WindowImpl : QObject {
     // After a top-level window was asked to minimize: where the system leaves it on
     // the screen (no window manager), it goes and the layer's desktop icon stands in.
     void iconifyOrShowDesktopIcon();
+    // Places menu bar, client and scroll bars for the window's size now.
+    void layOutFrame();
+    // Puts the menu bar at the top of the window (null removes it): into the frame
+    // widget, or above it where a main window holds the frame.
+    void setMenuBar(QMenuBar* bar);
     void removeDesktopIcon();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -192,6 +197,9 @@ struct WindowImpl : QObject {
 };
 
 // Internal helpers shared by the layer's files.
+// The Qt window flags of a top-level window of the style (caption, system menu,
+// minimize and maximize boxes).
+Qt::WindowFlags topLevelFlags(unsigned long style);
 QCursor qtCursor(const Cursor* cursor);
 QIcon qtIcon(const Icon& icon);
 // Window classes by name; the first window of a name registers its class.

@@ -31,6 +31,11 @@ QWidget* keyTarget(Window& window) {
 
 } // namespace
 
+std::string shownCaption(const Window& window) {
+    const QWidget* outer = frameWidgetOf(window);
+    return outer ? toAnsi(outer->windowTitle()) : std::string();
+}
+
 QWidget* widgetOf(const Window& window) {
     return WindowAccess::clientWidget(window);
 }

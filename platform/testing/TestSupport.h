@@ -7,6 +7,8 @@
 #include "base/Geometry.h"
 #include "platform/Window.h"
 
+#include <string>
+
 class QWidget;
 
 namespace testing_support {
@@ -17,6 +19,10 @@ namespace testing_support {
 QWidget* widgetOf(const Window& window);
 QWidget* frameWidgetOf(const Window& window);
 Window* windowOf(const QWidget* widget);
+
+// The caption the window shows (code page 1252): an MDI frame's includes the title
+// of a maximized child.
+std::string shownCaption(const Window& window);
 
 // Shows a top-level window (and waits until it is exposed) so that it gets input.
 void showAndWait(Window& window);
