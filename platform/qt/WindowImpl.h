@@ -137,6 +137,7 @@ struct WindowImpl : QObject {
     QSize lastSize{-1, -1};
 
     ScrollBarState bars[2];
+    bool keyboardHandler = false;
     std::map<int, std::unique_ptr<QTimer>> timers;
     std::unique_ptr<Menu> menu;
     std::unique_ptr<Menu> systemMenu;
