@@ -153,6 +153,8 @@ struct WindowImpl : QObject {
     bool restoreToMaximized = false;
     // The icon the layer shows for a minimized top-level window that nobody iconified.
     QPointer<QWidget> desktopIcon;
+    // The widget that had the keyboard when the window went to its desktop icon.
+    QPointer<QWidget> iconFocus;
 
     // getMessage: input taken from the window instead of being handled.
     std::deque<Message> collected;
