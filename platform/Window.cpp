@@ -331,10 +331,10 @@ Menu* Window::getMenu() const {
 
 Menu* Window::getSystemMenu() {
     // The only child windows with a system menu are MDI children.
+    const SystemMenuOf of =
+        (attr.style & WS_CHILD) ? SystemMenuOf::MdiChild : SystemMenuOf::TopLevel;
     if (!impl_->systemMenu)
-        impl_->systemMenu = makeSystemMenu(classStyle() & CS_NOCLOSE, (attr.style & WS_CHILD)
-                                                                          ? SystemMenuOf::MdiChild
-                                                                          : SystemMenuOf::TopLevel);
+        impl_->systemMenu = makeSystemMenu(classStyle() & CS_NOCLOSE, of);
     return impl_->systemMenu.get();
 }
 

@@ -123,7 +123,6 @@ void WindowClient::keyPressEvent(QKeyEvent* event) {
 void WindowClient::keyReleaseEvent(QKeyEvent* event) {
     if (!impl_)
         return;
-    // Taken without a message: it goes no further up either.
     if (!keyIsOwnFocus(this))
         return;
     const int vk = virtualKeyFromQt(event->key(), event->modifiers());
