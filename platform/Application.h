@@ -4,8 +4,8 @@
 // and the message loop. There is one per program; it uses the running QApplication
 // when there is one and makes one otherwise.
 
-#include "base/Codes.h"
 #include "platform/Accelerators.h"
+#include "base/Codes.h"
 
 #include <memory>
 #include <string>

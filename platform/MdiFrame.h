@@ -8,8 +8,8 @@
 // One popup of the menu is the window menu: the open children are listed at its end
 // and choosing one activates it. A maximized child has no caption of its own: its
 // title joins the frame's ("Merolin - [Formularansicht]") and its minimize and
-// restore buttons stand at the right end of the menu bar. The frame handles the window commands
-// itself: cascade (24337), tile (24336) and arrange icons (24335).
+// restore buttons stand at the right end of the menu bar. The frame handles the
+// window commands itself: cascade (24337), tile (24336) and arrange icons (24335).
 
 #include "platform/Window.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Message boxes: a text, a caption, an icon and OK or Yes/No buttons, modal over
-// their owner, speaking German ("OK", "&Ja", "&Nein": J and N answer). The style and result codes
-// keep their long-standing values; MessageBeep (Sound.h) takes the same sound types.
+// their owner, speaking German ("OK", "&Ja", "&Nein": J and N answer). The style and
+// result codes keep their long-standing values; MessageBeep (Sound.h) takes the same
+// sound types.
 
 #include <functional>
 #include <string>

@@ -216,6 +216,30 @@ Window* Window::focusWindow() {
     return WindowAccess::fromWidget(QApplication::focusWidget());
 }
 
+void Window::enableKeyboardHandler() {
+    impl_->keyboardHandler = true;
+}
+
+bool Window::keyboardHandlerEnabled() const {
+    return impl_->keyboardHandler;
+}
+
+Window* Window::nextTabStop(const Window* from, bool backwards) const {
+    std::vector<Window*> stops;
+    for (Window* child : children_)
+        if ((child->attr.style & WS_TABSTOP) && child->isCreated() && child->isVisible() &&
+            child->isWindowEnabled())
+            stops.push_back(child);
+    if (stops.empty())
+        return nullptr;
+    const auto at = std::find(stops.begin(), stops.end(), from);
+    if (at == stops.end())
+        return backwards ? stops.back() : stops.front();
+    const auto index = static_cast<std::size_t>(at - stops.begin());
+    const std::size_t count = stops.size();
+    return stops[backwards ? (index + count - 1) % count : (index + 1) % count];
+}
+
 void Window::enableWindow(bool enable) {
     if (enable)
         attr.style &= ~WS_DISABLED;
@@ -307,10 +331,10 @@ Menu* Window::getMenu() const {
 
 Menu* Window::getSystemMenu() {
     // The only child windows with a system menu are MDI children.
+    const SystemMenuOf of =
+        (attr.style & WS_CHILD) ? SystemMenuOf::MdiChild : SystemMenuOf::TopLevel;
     if (!impl_->systemMenu)
-        impl_->systemMenu = makeSystemMenu(classStyle() & CS_NOCLOSE, (attr.style & WS_CHILD)
-                                                                          ? SystemMenuOf::MdiChild
-                                                                          : SystemMenuOf::TopLevel);
+        impl_->systemMenu = makeSystemMenu(classStyle() & CS_NOCLOSE, of);
     return impl_->systemMenu.get();
 }
 

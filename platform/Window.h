@@ -179,6 +179,14 @@ public:
     void setFocus();
     bool hasFocus() const;
     static Window* focusWindow();
+    // Tab and Shift+Tab move the focus between the child windows made with
+    // WS_TABSTOP, in the order they were constructed and round at the ends, as in a
+    // dialog; from the window itself they go to the first or the last of them.
+    void enableKeyboardHandler();
+    bool keyboardHandlerEnabled() const;
+    // The child window that Tab (Shift+Tab when backwards) goes to from `from` (this
+    // window or one of its children), or null when there is none.
+    Window* nextTabStop(const Window* from, bool backwards) const;
 
     void enableWindow(bool enable);
     bool isWindowEnabled() const;

@@ -83,6 +83,7 @@ bool Window::showWindow(int showCommand) {
     if (!outer)
         return false;
     const bool wasVisible = outer->isVisible() || impl_->desktopIcon;
+    const bool fromDesktopIcon = impl_->desktopIcon;
     const bool wasNormal = impl_->inNormalState();
     impl_->maximizing = false;
     bool minimizing = false;
@@ -127,6 +128,9 @@ bool Window::showWindow(int showCommand) {
         outer->activateWindow();
     if (minimizing && outer->isWindow())
         impl_->iconifyOrShowDesktopIcon();
+    // Back from the layer's icon, the keyboard is where it was before.
+    if (fromDesktopIcon && !impl_->desktopIcon && impl_->iconFocus)
+        impl_->iconFocus->setFocus(Qt::ActiveWindowFocusReason);
     if (!wasNormal)
         impl_->backToNormalRect();
     impl_->layOutFrame();

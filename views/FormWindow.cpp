@@ -21,6 +21,9 @@ FormWindow::FormWindow(MdiFrame& frame, AddressList& list)
     : AddressView(frame, "Formularansicht", list), model_(list, *this) {
     registerDivavuroResources();
     attr.style |= WS_VSCROLL | WS_HSCROLL;
+    // Tab and Shift+Tab go from field to field in field order, the order the edits
+    // are made in.
+    enableKeyboardHandler();
     for (int field = 1; field <= FieldCount; ++field) {
         // No border: a light-grey line under each edit takes its place.
         auto edit =
@@ -197,7 +200,8 @@ void FormWindow::drawForm() {
 void FormWindow::showRecord() {
     {
         Dc dc = getDc();
-        blit(dc, (model_.shownMarked() ? markedBitmap_ : unmarkedBitmap_).get(), model_.markBoxOrigin());
+        blit(dc, (model_.shownMarked() ? markedBitmap_ : unmarkedBitmap_).get(),
+             model_.markBoxOrigin());
     }
     const AddressRecord& record = model_.shownRecord();
     for (int field = 1; field <= FieldCount; ++field) {

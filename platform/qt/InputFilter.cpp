@@ -152,6 +152,8 @@ private:
                 return true;
             }
         }
+        if (vk == VK_TAB && (flags & ~FSHIFT) == 0 && moveTabFocus(flags & FSHIFT))
+            return true;
         if (translateMdiKeys(widget, vk, flags))
             return true;
         if (translateAccelerator(widget, vk, flags))
@@ -165,6 +167,28 @@ private:
             }
         }
         return false;
+    }
+
+    // Tab in a window with a keyboard handler (or in one of its children) goes to the
+    // next tab stop; modal dialogs keep their own.
+    static bool moveTabFocus(bool backwards) {
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return false;
+        Window* focus = nullptr;
+        for (QWidget* w = QApplication::focusWidget(); w && !focus; w = w->parentWidget())
+            focus = WindowAccess::fromWidget(w);
+        if (!focus)
+            return false;
+        Window* owner = focus->keyboardHandlerEnabled() ? focus : focus->parent();
+        if (!owner || !owner->keyboardHandlerEnabled())
+            return false;
+        Window* next = owner->nextTabStop(focus, backwards);
+        QWidget* target = next ? WindowAccess::clientWidget(*next) : nullptr;
+        if (!target)
+            return false;
+        // As from the keyboard: an edit box comes with its text selected.
+        target->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
     }
 
     // The MDI keys, before the program's accelerators: Ctrl+F6 and Ctrl+Tab go to the

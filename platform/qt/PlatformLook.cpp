@@ -4,7 +4,9 @@
 #include "platform/qt/DcSurface.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -16,6 +18,24 @@ public:
         if (hint == SH_Menu_AllowActiveAndDisabled)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        // A highlighted grayed item shows the highlight bar with its gray text, so that
+        // the keyboard user sees where the highlight is.
+        if (element == CE_MenuItem && (option->state & State_Selected) &&
+            !(option->state & State_Enabled)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                painter->fillRect(item->rect,
+                                  item->palette.brush(QPalette::Active, QPalette::Highlight));
+                QStyleOptionMenuItem plain = *item;
+                plain.state &= ~State_Selected;
+                QProxyStyle::drawControl(element, &plain, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

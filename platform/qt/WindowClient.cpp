@@ -2,6 +2,7 @@
 #include "platform/qt/KeyMapping.h"
 #include "platform/qt/WindowImpl.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -88,8 +89,22 @@ void WindowClient::wheelEvent(QWheelEvent* event) {
     QCoreApplication::sendEvent(impl_->frame->scrollBar(bar), event);
 }
 
+namespace {
+
+// Keys go to the window that has the focus: what a child control leaves unused does
+// not reach its parent (an arrow key in a form's field is no record command).
+bool keyIsOwnFocus(const QWidget* client) {
+    const QWidget* focus = QApplication::focusWidget();
+    return !focus || focus == client;
+}
+
+} // namespace
+
 void WindowClient::keyPressEvent(QKeyEvent* event) {
     if (!impl_)
+        return;
+    // Taken without a message: it goes no further up either.
+    if (!keyIsOwnFocus(this))
         return;
     const int vk = virtualKeyFromQt(event->key(), event->modifiers());
     if (vk != 0)
@@ -107,6 +122,8 @@ void WindowClient::keyPressEvent(QKeyEvent* event) {
 
 void WindowClient::keyReleaseEvent(QKeyEvent* event) {
     if (!impl_)
+        return;
+    if (!keyIsOwnFocus(this))
         return;
     const int vk = virtualKeyFromQt(event->key(), event->modifiers());
     if (vk != 0)

@@ -98,6 +98,7 @@ void WindowImpl::iconifyOrShowDesktopIcon() {
         if (!handle || !handle->isExposed())
             return;
         desktopIcon = new DesktopIcon(owner);
+        iconFocus = outer->focusWidget();
         outer->hide();
         desktopIcon->show();
     });

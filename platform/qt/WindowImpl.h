@@ -137,6 +137,7 @@ struct WindowImpl : QObject {
     QSize lastSize{-1, -1};
 
     ScrollBarState bars[2];
+    bool keyboardHandler = false;
     std::map<int, std::unique_ptr<QTimer>> timers;
     std::unique_ptr<Menu> menu;
     std::unique_ptr<Menu> systemMenu;
@@ -152,6 +153,8 @@ struct WindowImpl : QObject {
     bool restoreToMaximized = false;
     // The icon the layer shows for a minimized top-level window that nobody iconified.
     QPointer<QWidget> desktopIcon;
+    // The widget that had the keyboard when the window went to its desktop icon.
+    QPointer<QWidget> iconFocus;
 
     // getMessage: input taken from the window instead of being handled.
     std::deque<Message> collected;

@@ -102,8 +102,7 @@ TEST(ModalReturn, TheKeyboardGoesBackToWhereItWas) {
 
     whenBoxShows([&](QMessageBox& box) {
         // The box takes the activation away from the owner.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-        EXPECT_NE(QApplication::activeWindow(), ts::frameWidgetOf(owner));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &box; }));
     });
     MessageBox(&owner, "keinen Satz gefunden !", "Suchen", MB_ICONEXCLAMATION);
     ts::processEvents();
