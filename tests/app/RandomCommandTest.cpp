@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -135,7 +137,7 @@ protected:
     std::optional<std::vector<AddressRecord>> loaded(const std::string& name, FileKind kind,
                                                      FileStore& store) {
         AddressList target;
-        formats_quiet reporter;
+        QuietReporter reporter;
         auto reader = makeReader(kind, name, target, reporter, positionalAssigner(), store);
         if (reader->failed() || !reader->load())
             return std::nullopt;
@@ -151,7 +153,7 @@ protected:
             model.append(record);
         }
     }
-    struct formats_quiet : FileReporter {
+    struct QuietReporter : FileReporter {
         void report(std::string_view, std::string_view) override {}
     };
 
@@ -192,7 +194,7 @@ protected:
         five.clear();
         for (const char* name : {"Abel", "Brandt", "Czerny", "Dietz", "Ebert"})
             five.append(recordWith(Name, name));
-        formats_quiet reporter;
+        QuietReporter reporter;
         makeWriter(FileKind::Dbase, path("kurz.dbf"), five, reporter)->save();
         std::string bytes;
         {
@@ -539,7 +541,7 @@ std::vector<RandomCommands::Action> RandomCommands::actions() {
              if (!shown.empty())
                  return fail("save as: " + shown.front());
              MemoryFileStore store;
-             formats_quiet reporter;
+             QuietReporter reporter;
              makeWriter(kind, "m", model, reporter, store)->save();
              replaceModel(*loaded("m", kind, store));
              chooseFile(file, static_cast<int>(kind));

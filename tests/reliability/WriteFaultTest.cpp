@@ -142,6 +142,9 @@ TEST_P(WriteFault, KeepsTheOldFileAndTellsTheUser) {
                 out += "left behind: " + entry.path().filename().string() + "\n";
         return out;
     });
+    // What the child took away from its user, the folder gets back for its removal.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ::chmod(entry.path().c_str(), 0755);
     if (run.result == "skip")
         GTEST_SKIP() << "this system does not let the test make that fault";
     std::string oneLine = run.result;
