@@ -10,7 +10,18 @@
 #include <QRadioButton>
 #include <algorithm>
 
-// A radio button that moves through its group with the arrow keys.
+// A check box that takes a click anywhere in its rectangle, not only on its box and
+// text.
+class CheckBoxWidget : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A radio button that moves through its group with the arrow keys and, like the check
+// box, takes a click anywhere in its rectangle.
 class RadioButtonWidget : public QRadioButton {
 public:
     RadioButtonWidget(ButtonControl& owner, QWidget* parent) : QRadioButton(parent), owner_(owner) {
@@ -18,6 +29,8 @@ public:
     }
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
         case Qt::Key_Up:
@@ -69,7 +82,7 @@ QWidget* ButtonControl::makeWidget(QWidget* parentWidget) {
     QAbstractButton* button = nullptr;
     switch (buttonType()) {
     case BS_AUTOCHECKBOX:
-        button = new QCheckBox(parentWidget);
+        button = new CheckBoxWidget(parentWidget);
         break;
     case BS_AUTORADIOBUTTON:
         button = new RadioButtonWidget(*this, parentWidget);

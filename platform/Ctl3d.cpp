@@ -1,5 +1,7 @@
 #include "platform/Ctl3d.h"
 
+#include "platform/qt/PlatformLook.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QStyle>
@@ -24,7 +26,8 @@ Ctl3dState& state() {
 QStyle* windowsStyle() {
     Ctl3dState& s = state();
     if (!s.style && qApp) {
-        s.style = QStyleFactory::create(QStringLiteral("Windows"));
+        if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows")))
+            s.style = makeLayerStyle(windows);
         // The application keeps the style for as long as widgets may use it.
         if (s.style)
             s.style->setParent(qApp);

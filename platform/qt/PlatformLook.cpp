@@ -8,10 +8,27 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace {
 
 class LayerStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        // Check boxes and radio buttons start their text close to the box, as dialog
+        // templates laid out for the old system font expect.
+        if (metric == PM_CheckBoxLabelSpacing)
+            return std::max(
+                2, CheckBoxTextOffset - QProxyStyle::pixelMetric(PM_IndicatorWidth, option, widget));
+        if (metric == PM_RadioButtonLabelSpacing)
+            return std::max(2, RadioButtonTextOffset - QProxyStyle::pixelMetric(
+                                                           PM_ExclusiveIndicatorWidth, option, widget));
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         // The highlight stops on grayed items, which cannot be chosen.
@@ -49,6 +66,10 @@ QFont systemFont() {
 }
 
 } // namespace
+
+QStyle* makeLayerStyle(QStyle* base) {
+    return new LayerStyle(base);
+}
 
 void ensurePlatformLook() {
     static bool done = false;

@@ -1,4 +1,6 @@
 #include "platform/ButtonControl.h"
+#include "platform/Ctl3d.h"
+#include "platform/GdiObjects.h"
 #include "platform/MessageBox.h"
 #include "platform/StaticControl.h"
 #include "platform/testing/TestSupport.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QTest>
 #include <map>
 #include <string>
@@ -146,6 +149,61 @@ TEST_F(ButtonControlTest, PushButtonsNotifyOnlyWhileEnabled) {
     EXPECT_EQ(button(IDCANCEL).getText(), "&Abbruch");
     EXPECT_EQ(static_cast<QAbstractButton*>(ts::widgetOf(button(IDCANCEL)))->text(),
               QStringLiteral("&Abbruch"));
+}
+
+// The rightmost column of the grabbed widget that differs from its top-right pixel
+// (the background), or -1.
+int lastInkColumn(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, 0);
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background)
+                return x;
+    return -1;
+}
+
+// A check box or radio button as wide as the search dialog gives it (71 dialog units
+// at six pixels for four units) shows its text whole in the dialog font: its ink ends
+// where that of the same control with room to spare ends. Both looks, plain and 3-D.
+TEST(ButtonTextWidth, SearchOptionsShowTheirLastLetter) {
+    struct Case {
+        const char* text;
+        unsigned long style;
+    };
+    const Case cases[] = {{"Ab An&fang suchen", BS_AUTORADIOBUTTON},
+                          {"Ab &Cursor suchen", BS_AUTORADIOBUTTON},
+                          {"gro\xDF/&klein egal", BS_AUTOCHECKBOX}};
+    LogFont logFont;
+    logFont.lfHeight = -11; // 8 points
+    logFont.lfFaceName = "MS Sans Serif";
+    Font font(logFont);
+    for (const bool threeD : {false, true}) {
+        if (threeD) {
+            Ctl3dRegister();
+            Ctl3dAutoSubclass();
+        }
+        for (const Case& c : cases) {
+            Window window(nullptr, "Optionen");
+            window.attr.w = 300;
+            window.attr.h = 100;
+            ButtonControl narrow(&window, 1, c.text, 0, 0, 107, 18, c.style);
+            ButtonControl wide(&window, 2, c.text, 0, 40, 250, 18, c.style);
+            ASSERT_TRUE(window.create());
+            narrow.setFont(&font);
+            wide.setFont(&font);
+            if (threeD)
+                applyCtl3dLook(ts::widgetOf(window));
+            ts::showAndWait(window);
+            const int wideInk = lastInkColumn(ts::widgetOf(wide));
+            EXPECT_GT(wideInk, 0) << c.text;
+            EXPECT_LT(wideInk, 107) << c.text << (threeD ? " 3-D" : "");
+            EXPECT_EQ(lastInkColumn(ts::widgetOf(narrow)), wideInk)
+                << c.text << (threeD ? " 3-D" : "");
+        }
+        if (threeD)
+            Ctl3dUnregister();
+    }
 }
 
 } // namespace

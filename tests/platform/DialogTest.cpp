@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFontInfo>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QWidget>
 #include <functional>
@@ -413,14 +414,21 @@ TEST_F(DialogTest, ControlsKeepTheirLastTextsAfterTheDialogEnds) {
     EXPECT_EQ(dialog.edit(101)->getText(), "Noch einmal");
 }
 
+// The name of a style, or of the style a proxy puts its changes on.
+QString styleName(QStyle* style) {
+    while (auto* proxy = qobject_cast<QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style ? style->name() : QString();
+}
+
 TEST_F(DialogTest, ThreeDimensionalLookOnceRegisteredAndSubclassing) {
     auto styleOf = [](const char* templateName) {
         RecordingDialog dialog(nullptr, templateName);
         QString frameStyle;
         QString controlStyle;
         answerNextDialog([&](DialogDriver& d) {
-            frameStyle = ts::frameWidgetOf(d.dialog())->style()->name();
-            controlStyle = ts::widgetOf(*d.dialog().control(101))->style()->name();
+            frameStyle = styleName(ts::frameWidgetOf(d.dialog())->style());
+            controlStyle = styleName(ts::widgetOf(*d.dialog().control(101))->style());
             d.pressCancel();
         });
         dialog.execute();
