@@ -61,9 +61,9 @@ void DbfWriter::writeRecord(const RecordFields& fields) {
     for (FieldView field : fields) {
         const std::size_t width = static_cast<std::size_t>(FieldLengths[j++]);
         const std::string_view value = field.view().substr(0, width);
-        if (plain)
+        if (plain && !value.empty()) // an empty text may have no storage at all
             std::memcpy(out, value.data(), value.size());
-        else
+        else if (!plain)
             ansiToOem(value, out);
         std::memset(out + value.size(), dbf::Padding, width - value.size());
         out += width;
