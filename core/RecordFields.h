@@ -154,6 +154,8 @@ public:
     // Asks for the block to be read into the cache ahead of its use, for loops over
     // records in an order the memory does not have (after sorting).
     void prefetch() const {
+        if (!block_) // a record without texts has no block
+            return;
         for (std::size_t line = 0; line < PrefetchBytes; line += 64)
             __builtin_prefetch(block_ + line);
     }
