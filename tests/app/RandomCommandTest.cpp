@@ -3,7 +3,7 @@
 // model list says what the program's list must hold after each step; the rules that
 // hold after any command are checked as well. Every run is seeded: a failure prints
 // its seed and step and the steps before it, and
-//   DIVAVURO_RANDOM_SEED=S DIVAVURO_RANDOM_STEPS=N app_tests --gtest_filter='Random*'
+//   DIVAVURO_RANDOM_SEED=S DIVAVURO_RANDOM_STEPS=N app_tests --gtest_filter='*RandomCommands*'
 // replays it. DIVAVURO_RANDOM_STEPS sets the steps of every seed.
 
 #include "tests/app/AppTestSupport.h"
@@ -678,7 +678,7 @@ TEST_P(RandomCommands, KeepTheListsRulesAndTheModelsRecords) {
                           << "\nlast steps:\n"
                           << recent << "replay: DIVAVURO_RANDOM_SEED=" << GetParam()
                           << " DIVAVURO_RANDOM_STEPS=" << step
-                          << " app_tests --gtest_filter='Random*'";
+                          << " app_tests --gtest_filter='*RandomCommands*'";
             return;
         }
     }
