@@ -243,8 +243,10 @@ std::string withProfileValue(std::string_view content, std::string_view section,
     }
 
     result.append(content);
+    // A last line without its line end gets one; a lone CR at the very end is the
+    // first half of it.
     if (!result.empty() && result.back() != '\n')
-        result.append(newline);
+        result.append(result.back() == '\r' ? std::string("\n") : newline);
     if (!lines.empty() &&
         !trimmed(content.substr(lines.back().begin, lines.back().textEnd - lines.back().begin))
              .empty())

@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\nZ=3\n[B]\nY=2\n"},
         WriteCase{"NewKeyAtEndWithoutNewline", "[A]\nX=1", "A", "Z", "3", "[A]\nX=1\nZ=3\n"},
         WriteCase{"NewSectionAfterOthers", "[A]\nX=1\n", "B", "Y", "2", "[A]\nX=1\n\n[B]\nY=2\n"},
+        // A last line ended by a lone CR keeps its value: the line end is completed.
+        WriteCase{"NewSectionAfterLastLineEndingInCr", "[A]\r\nX=5\r", "B", "Y", "2",
+                  "[A]\r\nX=5\r\n\r\n[B]\r\nY=2\r\n"},
         WriteCase{"CrLfFileStaysCrLf", "[A]\r\nX=1\r\n", "A", "Y", "2", "[A]\r\nX=1\r\nY=2\r\n"},
         WriteCase{"EmptyValue", "[A]\nX=1\n", "A", "X", "", "[A]\nX=\n"},
         WriteCase{"AnsiValue", "", "DruckDialog",
