@@ -4,28 +4,20 @@
 // the clipboard, changes the list, redraws the views and has its paints processed:
 // the time the window is busy before it answers the user again.
 
-#include "app/AddressApp.h"
-#include "app/MainWindow.h"
+#include "bench/app/BenchProgram.h"
 #include "core/ClipboardText.h"
 #include "core/RecordCommands.h"
-#include "drawing/DrawingObjects.h"
 #include "resources/divavuro/DivavuroCommands.h"
-#include "resources/divavuro/DivavuroResources.h"
 
-#include "platform/Application.h"
 #include "platform/Clipboard.h"
-#include "platform/Profile.h"
 #include "platform/testing/TestSupport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -122,29 +114,8 @@ void BM_CutEightThousandMarkedOfAFullList(benchmark::State& state) {
 }
 BENCHMARK(BM_CutEightThousandMarkedOfAFullList)->Unit(benchmark::kMillisecond);
 
-// The program's main window over one list for the window benchmarks.
-struct Program {
-    AddressList list;
-    std::unique_ptr<AddressApp> app;
-
-    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
-    // Runs a command as the menu would and waits until its paints are done.
-    void command(int id) {
-        window().sendMessage(WM_COMMAND, static_cast<WParam>(id), 0);
-        testing_support::processEvents();
-    }
-    void goTo(int record) {
-        window().tableWindow->topRecord() = record;
-        window().tableWindow->currentRecord() = record;
-        window().formWindow->currentRecord() = record;
-        window().refreshViews();
-        testing_support::processEvents();
-    }
-};
-Program* program = nullptr;
-
 void BM_WindowPasteTwoThousandRecords(benchmark::State& state) {
-    Program& p = *program;
+    BenchProgram& p = benchProgram();
     fillList(p.list, AddressList::MaxRecords - PastedRecords);
     const int at = p.list.count() / 2;
     p.goTo(at);
@@ -167,7 +138,7 @@ void BM_WindowPasteTwoThousandRecords(benchmark::State& state) {
 BENCHMARK(BM_WindowPasteTwoThousandRecords)->Unit(benchmark::kMillisecond);
 
 void BM_WindowCutEightThousandMarkedOfAFullList(benchmark::State& state) {
-    Program& p = *program;
+    BenchProgram& p = benchProgram();
     for (auto _ : state) {
         state.PauseTiming();
         fillList(p.list, AddressList::MaxRecords);
@@ -188,35 +159,5 @@ BENCHMARK(BM_WindowCutEightThousandMarkedOfAFullList)->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The main window keeps its placements in the current directory and the views
-    // their settings in the profile folder; neither should touch the user's.
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() /
-        ("divavuro-edit-bench-" + std::to_string(static_cast<long>(getpid())));
-    std::filesystem::create_directories(scratch);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(scratch);
-    setenv(ProfileFolderVariable, scratch.c_str(), 1);
-
-    startPlatform(argc, argv);
-    registerDivavuroResources();
-    benchmark::Initialize(&argc, argv);
-    {
-        DrawingObjects drawingObjects(ProgramFonts::With);
-        Program p;
-        p.app = std::make_unique<AddressApp>(p.list);
-        p.app->initInstance();
-        testing_support::showAndWait(p.window());
-        program = &p;
-        benchmark::RunSpecifiedBenchmarks();
-        program = nullptr;
-        p.app.reset();
-    }
-    benchmark::Shutdown();
-    std::filesystem::current_path(previous);
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
-    return 0;
+    return runWithMainWindow(argc, argv, "divavuro-edit-bench");
 }

@@ -6,6 +6,8 @@
 // are done. Compare the list sizes: what the number of records costs.
 
 #include "app/AddressApp.h"
+#include "bench/support/SampleWords.h"
+#include "bench/support/ScratchFolder.h"
 #include "core/AddressList.h"
 #include "drawing/DrawingObjects.h"
 #include "formats/AddressFiles.h"
@@ -14,7 +16,6 @@
 #include "platform/Application.h"
 #include "platform/Ctl3d.h"
 #include "platform/DialogDriver.h"
-#include "platform/Profile.h"
 #include "platform/testing/TestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,8 @@
 extern char** environ;
 
 namespace {
+
+using namespace sample_words;
 
 constexpr std::string_view ChildSwitch = "--start-child";
 
@@ -60,31 +63,14 @@ int startAsTheProgram(const char* fileName, int pipeOut) {
 // Varied addresses with every field in use, umlauts and some long values; the same
 // at every run.
 void fillList(AddressList& list, int count) {
-    static const std::array<const char*, 12> names = {"M\xFCller",
-                                                      "Meier",
-                                                      "Schmidt",
-                                                      "Schneider",
-                                                      "Fischer",
-                                                      "Weber",
-                                                      "Meyer",
-                                                      "Wagner",
-                                                      "Becker",
-                                                      "Schulz",
-                                                      "Hoffmann",
-                                                      "Sch\xE4"
-                                                      "fer"};
-    static const std::array<const char*, 8> firstNames = {"Hans",  "Anna",  "J\xFCrgen", "Eva",
-                                                          "Klaus", "Maria", "Peter",     "Ute"};
-    static const std::array<const char*, 8> towns = {"Berlin",     "Bonn",  "K\xF6ln", "Hamburg",
-                                                     "M\xFCnchen", "Essen", "Kiel",    "Ulm"};
     std::mt19937 random(4711);
     list.clear();
     for (int i = 0; i < count; ++i) {
         AddressRecord r;
         r.field(Anrede) = i % 2 ? "Herr" : "Frau";
         r.field(Titel) = i % 7 ? "" : "Dr.";
-        r.field(Name) = names[random() % names.size()];
-        r.field(Vorname) = firstNames[random() % firstNames.size()];
+        r.field(Name) = Names[random() % Names.size()];
+        r.field(Vorname) = FirstNames[random() % FirstNames.size()];
         r.field(Firma) = i % 3 ? ""
                                : "Gro\xDF"
                                  "b\xE4"
@@ -93,7 +79,7 @@ void fillList(AddressList& list, int count) {
                            "e " +
                            std::to_string(random() % 200);
         r.field(PLZ) = std::to_string(10000 + random() % 90000);
-        r.field(Ort) = towns[random() % towns.size()];
+        r.field(Ort) = Towns[random() % Towns.size()];
         r.field(Land) = random() % 10 ? "Deutschland" : "\xD6sterreich";
         r.field(Vorwahl) = "0" + std::to_string(200 + random() % 800);
         r.field(Telefon) = std::to_string(1000000 + random() % 9000000);
@@ -189,22 +175,12 @@ int main(int argc, char** argv) {
 
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The program keeps its placements in the current directory and the views their
-    // settings in the profile folder; neither should touch the user's.
-    scratch = std::filesystem::temp_directory_path() /
-              ("divavuro-start-bench-" + std::to_string(static_cast<long>(getpid())));
-    std::filesystem::create_directories(scratch);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(scratch);
-    setenv(ProfileFolderVariable, scratch.c_str(), 1);
+    const ScratchFolder folder("divavuro-start-bench");
+    scratch = folder.path();
     programPath = std::filesystem::canonical("/proc/self/exe").string();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    std::filesystem::current_path(previous);
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
     return 0;
 }

@@ -1,4 +1,5 @@
 // Figures for a full list: marking by a search expression and sorting by three fields.
+#include "bench/support/SampleWords.h"
 #include "search/RecordSorter.h"
 #include "search/SearchExpression.h"
 
@@ -11,33 +12,18 @@
 
 namespace {
 
+using namespace sample_words;
+
 // A full list of varied German-looking addresses, the same at every run.
 void fillFullList(AddressList& list) {
-    static const std::array<const char*, 12> names = {"M\xFCller",
-                                                      "Meier",
-                                                      "Schmidt",
-                                                      "Schneider",
-                                                      "Fischer",
-                                                      "Weber",
-                                                      "Meyer",
-                                                      "Wagner",
-                                                      "Becker",
-                                                      "Schulz",
-                                                      "Hoffmann",
-                                                      "Sch\xE4"
-                                                      "fer"};
-    static const std::array<const char*, 8> firstNames = {"Hans",  "Anna",  "J\xFCrgen", "Eva",
-                                                          "Klaus", "Maria", "Peter",     "Ute"};
-    static const std::array<const char*, 8> towns = {"Berlin",     "Bonn",  "K\xF6ln", "Hamburg",
-                                                     "M\xFCnchen", "Essen", "Kiel",    "Ulm"};
     std::mt19937 random(4711);
     list.clear();
     while (!list.isFull()) {
         auto record = std::make_unique<AddressRecord>();
         record->field(Name) =
-            std::string(names[random() % names.size()]) + std::to_string(random() % 100);
-        record->field(Vorname) = firstNames[random() % firstNames.size()];
-        record->field(Ort) = towns[random() % towns.size()];
+            std::string(Names[random() % Names.size()]) + std::to_string(random() % 100);
+        record->field(Vorname) = FirstNames[random() % FirstNames.size()];
+        record->field(Ort) = Towns[random() % Towns.size()];
         record->field(PLZ) = std::to_string(10000 + random() % 90000);
         record->field(Strasse) = "Hauptstra\xDF"
                                  "e " +
