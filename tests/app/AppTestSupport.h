@@ -7,6 +7,7 @@
 #include "drawing/DrawingHelpers.h"
 #include "drawing/DrawingObjects.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Dc.h"
 #include "platform/Dialog.h"
 #include "platform/DialogDriver.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -25,6 +27,15 @@ inline constexpr ColorRef Black = rgb(0, 0, 0);
 inline constexpr ColorRef White = rgb(255, 255, 255);
 inline constexpr ColorRef LightGray = rgb(192, 192, 192);
 inline constexpr ColorRef DarkGray = rgb(128, 128, 128);
+
+// The text on the system clipboard, or nothing when it cannot be opened or holds none.
+inline std::optional<std::string> clipboardNow() {
+    if (!OpenClipboard(nullptr))
+        return std::nullopt;
+    std::optional<std::string> text = GetClipboardData(CF_TEXT);
+    CloseClipboard();
+    return text;
+}
 
 // Makes a fresh folder the current directory for the fixture's lifetime.
 class ScratchDirectory {

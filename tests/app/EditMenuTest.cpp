@@ -56,14 +56,6 @@ void putOnClipboard(std::string_view text) {
     CloseClipboard();
 }
 
-std::optional<std::string> clipboardNow() {
-    if (!OpenClipboard(nullptr))
-        return std::nullopt;
-    std::optional<std::string> text = GetClipboardData(CF_TEXT);
-    CloseClipboard();
-    return text;
-}
-
 // The program on a list of records named "1" to "n", the table tall enough for all of
 // them and the form below it.
 class EditMenuTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 // Command 140 through the real main window: the print settings dialog, the print
 // dialog and the pages in a PDF file, answered as a user would.
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/PdfPages.h"
 
 #include "app/AddressApp.h"
 #include "app/MainWindow.h"
@@ -25,19 +26,6 @@ namespace fs = std::filesystem;
 using testing_support::processEvents;
 
 constexpr int PrintToolSlot = 4;
-
-// The pages a PDF file holds.
-int pdfPages(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string pdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!pdf.starts_with("%PDF"))
-        return -1;
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-         at = pdf.find("/Type /Page", at + 1))
-        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
-    return pages;
-}
 
 class PrintCommandTest : public ::testing::Test {
 protected:

@@ -169,13 +169,6 @@ protected:
         form().setFocus();
         pressKey(form(), key);
     }
-    std::optional<std::string> clipboardNow() {
-        if (!OpenClipboard(nullptr))
-            return std::nullopt;
-        std::optional<std::string> text = GetClipboardData(CF_TEXT);
-        CloseClipboard();
-        return text;
-    }
     void putOnClipboard(const std::string& text) {
         if (OpenClipboard(nullptr)) {
             EmptyClipboard();

@@ -1,4 +1,5 @@
 #include "FormatTestSupport.h"
+#include "StoppedSave.h"
 
 #include "formats/AddressFiles.h"
 #include "base/DiskFileStore.h"
@@ -261,33 +262,13 @@ TEST_F(DiskSave, InterruptedSaveLeavesNoTemporaryFile) {
     writeWhole(path, OldContents);
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::alarm(30); // never outlives a test that went wrong
-            removeTemporaryFilesOnInterrupt();
-            std::unique_ptr<ByteSink> sink = diskFiles().createForWriting(path);
-            const std::string half(100000, 'x');
-            if (!sink || !sink->write(half.data(), half.size()))
-                ::_exit(2);
-            // Stopped here, between writing and renaming.
-            const char mark = '!';
-            if (::write(ready[1], &mark, 1) != 1)
-                ::_exit(3);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char mark = 0;
-        const bool saving = ::read(ready[0], &mark, 1) == 1;
-        ::close(ready[0]);
+        const StoppedSave save = forkSaveStoppedBeforeRename(path, removeTemporaryFilesOnInterrupt);
+        ASSERT_GE(save.pid, 0);
         const std::size_t entriesWhileSaving = dir.entries().size();
-        ::kill(child, signal);
+        ::kill(save.pid, signal);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(saving) << "the child did not get to its save, status " << status;
+        ASSERT_EQ(::waitpid(save.pid, &status, 0), save.pid);
+        ASSERT_TRUE(save.reached) << "the child did not get to its save, status " << status;
         EXPECT_EQ(entriesWhileSaving, 2u) << "a temporary file beside the old one";
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"adr.dbf"});

@@ -8,6 +8,7 @@
 #include "platform/Printout.h"
 #include "platform/Window.h"
 #include "platform/testing/TestSupport.h"
+#include "tests/support/PdfPages.h"
 
 #include <gtest/gtest.h>
 
@@ -102,15 +103,6 @@ PrintDialogChoice pagesFromTo(int from, int to, int copies = 1, bool preview = f
     return choice;
 }
 
-int pdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray data = file.readAll();
-    return static_cast<int>(data.count("/Type /Page\n") + data.count("/Type /Page\r") +
-                            data.count("/Type /Page "));
-}
-
 class PrinterTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -202,7 +194,7 @@ TEST_F(PrinterTest, WithoutAPrinterTheDialogOffersAPdfFile) {
     ASSERT_TRUE(printer.print(nullptr, printout));
     EXPECT_TRUE(asked.pdfOnly);
     EXPECT_EQ(asked.printerName, "PDF-Datei");
-    EXPECT_EQ(pdfPageCount(path), 3);
+    EXPECT_EQ(pdfPages(path.toStdString()), 3);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"seiten.pdf"})
         << "no part file is left";
 }

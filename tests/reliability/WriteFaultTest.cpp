@@ -5,6 +5,7 @@
 // stay in its own mount namespace, and it can give up root's privileges.
 
 #include "tests/formats/FormatTestSupport.h"
+#include "tests/formats/StoppedSave.h"
 #include "tests/reliability/Isolated.h"
 
 #include "base/DiskFileStore.h"
@@ -179,30 +180,12 @@ TEST(WriteFaultCrash, BetweenWritingAndRenamingLeavesTheOldFile) {
     TempDir dir;
     const std::string path = dir.file("adr.dbf");
     ASSERT_TRUE(writeWhole(path, OldContents));
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(30);
-        std::unique_ptr<ByteSink> sink = diskFiles().createForWriting(path);
-        const std::string whole(100000, 'n');
-        if (!sink || !sink->write(whole.data(), whole.size()))
-            ::_exit(2);
-        const char mark = '!';
-        if (::write(ready[1], &mark, 1) != 1)
-            ::_exit(3);
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    char mark = 0;
-    const bool written = ::read(ready[0], &mark, 1) == 1;
-    ::close(ready[0]);
-    ::kill(child, SIGKILL);
+    const StoppedSave save = forkSaveStoppedBeforeRename(path);
+    ASSERT_GE(save.pid, 0);
+    ::kill(save.pid, SIGKILL);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(written);
+    ASSERT_EQ(::waitpid(save.pid, &status, 0), save.pid);
+    ASSERT_TRUE(save.reached);
     EXPECT_EQ(readWhole(path), OldContents);
     std::printf("[ fault    ] %-32s old file intact, left behind: %zu hidden file(s)\n",
                 "a crash before the rename", dir.entries().size() - 1);

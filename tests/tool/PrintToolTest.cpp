@@ -1,6 +1,7 @@
 // divavuro-tool print: a list into a PDF file without a display, its options and
 // the defaults it takes from divavuro.ini.
 #include "tests/formats/FormatTestSupport.h"
+#include "tests/support/PdfPages.h"
 
 #include "formats/AddressFiles.h"
 #include "tool/PrintCommand.h"
@@ -25,18 +26,6 @@ struct ToolRun {
     int code;
     std::string err;
 };
-
-int pdfPages(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string pdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!pdf.starts_with("%PDF"))
-        return -1;
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-         at = pdf.find("/Type /Page", at + 1))
-        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
-    return pages;
-}
 
 class PrintToolTest : public ::testing::Test {
 protected:
