@@ -2,6 +2,7 @@
 // printable), its pages read back as images: lines, texts and page numbers where
 // the layout puts them.
 #include "tests/app/AppTestSupport.h"
+#include "tests/print/WorkedExample.h"
 
 #include "app/TablePrintout.h"
 
@@ -20,19 +21,6 @@ PaperGeometry letterAt300() {
     g.sheet = {2550, 3300};
     g.printable = {0, 0, 2550, 3300};
     return g;
-}
-
-// The worked example: margins 20 mm and 30 mm, 13 points, page numbers, Name and Ort
-// at 50 per cent each, in `blocks` blocks.
-PrintSettings twoHalves(int blocks = 1) {
-    PrintSettings s;
-    s.printFieldCount = 2;
-    s.printFieldNames[0] = "Name";
-    s.printFieldNames[1] = "Ort";
-    s.printFieldWidths[0] = 50;
-    s.printFieldWidths[1] = 50;
-    s.pageColumns = static_cast<std::int16_t>(blocks);
-    return s;
 }
 
 // n records; the names given go to the first records' "Name" fields.

@@ -1,4 +1,5 @@
 #include "print/TableLayout.h"
+#include "tests/print/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,6 @@ PrinterMetrics letterAt300() {
     p.printableWidth = p.physicalWidth = 2550;
     p.printableHeight = p.physicalHeight = 3300;
     return p;
-}
-
-// Margins 20 mm left and right, 30 mm top and bottom, 13 points, one block, page
-// numbers on, two fields of 50 per cent.
-PrintSettings twoHalves() {
-    PrintSettings s;
-    s.printFieldCount = 2;
-    s.printFieldNames[0] = "Name";
-    s.printFieldNames[1] = "Ort";
-    s.printFieldWidths[0] = 50;
-    s.printFieldWidths[1] = 50;
-    return s;
 }
 
 TableLayout layoutOf(const PrintSettings& settings, const PrinterMetrics& printer = letterAt300()) {
