@@ -1,7 +1,7 @@
 // The "Aktionen" commands through the running program: search (Ctrl+F3), search
 // next (F3), replace (Shift+F3) and sort (F4) with their dialogs answered as a user
 // would answer them.
-#include "tests/app/AppTestSupport.h"
+#include "tests/app/RunningProgram.h"
 
 #include "app/AddressApp.h"
 #include "app/MainWindow.h"
@@ -50,27 +50,13 @@ enum SearchId {
     FirstOnly = 160,
 };
 
-class ActionsMenuTest : public ::testing::Test {
+class ActionsMenuTest : public RunningProgram {
 protected:
     ActionsMenuTest() {
         std::filesystem::remove(profilePath("divavuro.ini"));
         theSearch.setText("");
-        list = std::make_unique<AddressList>();
-        app = std::make_unique<AddressApp>(*list);
-        app->initInstance();
-        testing_support::showAndWait(*app->mainWindow());
+        start();
     }
-    ~ActionsMenuTest() override {
-        app.reset();
-        list.reset();
-        theSearch.list = nullptr;
-        clearDialogAnswers();
-        clearMessageBoxAnswers();
-    }
-
-    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
-    TableWindow& table() { return *window().tableWindow; }
-    FormWindow& form() { return *window().formWindow; }
 
     void fill(const std::vector<Row>& rows, int current = 1) {
         list->clear();
@@ -164,9 +150,6 @@ protected:
         return (window().getMenu()->itemState(command, MF_BYCOMMAND) & MF_GRAYED) != 0;
     }
 
-    ScratchDirectory scratch;
-    std::unique_ptr<AddressList> list;
-    std::unique_ptr<AddressApp> app;
     std::optional<MessageBoxRequest> shown;
 };
 

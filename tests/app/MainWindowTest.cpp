@@ -1,4 +1,4 @@
-#include "tests/app/AppTestSupport.h"
+#include "tests/app/RunningProgram.h"
 
 #include "app/AddressApp.h"
 #include "app/MainWindow.h"
@@ -58,41 +58,11 @@ struct MarkButton {
 const MarkButton MarkButtons[] = {
     {5, "Ausschneiden"}, {6, "Kopieren"}, {8, "Mark_Loeschen"}, {11, "Ersetzen"}};
 
-// The program started in a scratch directory: the list from the arguments, the
-// application object, its main window shown.
-class MainWindowTest : public ::testing::Test {
+// The program started in a scratch directory, with its menu and tool bar checks.
+class MainWindowTest : public RunningProgram {
 protected:
-    ~MainWindowTest() override {
-        app.reset();
-        list.reset();
-        clearMessageBoxAnswers();
-    }
-
-    void start(std::vector<std::string> arguments = {}) {
-        app.reset();
-        list = std::make_unique<AddressList>(arguments);
-        app = std::make_unique<AddressApp>(*list);
-        app->initInstance();
-        ASSERT_NE(app->mainWindow(), nullptr);
-        // A minimized window is never exposed; there is nothing to wait for.
-        if (app->mainWindow()->isIconic())
-            processEvents();
-        else
-            testing_support::showAndWait(*app->mainWindow());
-    }
-    // Ends the program as closing its main window would, without the question.
-    void finish() {
-        app.reset();
-        processEvents();
-    }
-    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
-
     bool isGrayed(int command) {
         return (window().getMenu()->itemState(command, MF_BYCOMMAND) & MF_GRAYED) != 0;
-    }
-    Picture messagePane() { return windowPicture(*window().statusBar, 4, 4, 275, 15); }
-    static Picture message(std::string_view text) {
-        return textPicture(text, 275, 15, DT_SINGLELINE | DT_VCENTER);
     }
     // The mark commands in the menu and on the tool bar, with the grid over the
     // disabled buttons' glyphs.
@@ -106,10 +76,6 @@ protected:
             EXPECT_EQ(shown == bitmapPicture(mark.bitmap), available) << mark.bitmap;
         }
     }
-
-    ScratchDirectory scratch; // outlives the program: the placement file is written there
-    std::unique_ptr<AddressList> list;
-    std::unique_ptr<AddressApp> app;
 };
 
 TEST_F(MainWindowTest, StartsWithoutArgumentOnAnEmptyListWithMarkCommandsGrayed) {

@@ -6,7 +6,7 @@
 //   DIVAVURO_RANDOM_SEED=S DIVAVURO_RANDOM_STEPS=N app_tests --gtest_filter='*RandomCommands*'
 // replays it. DIVAVURO_RANDOM_STEPS sets the steps of every seed.
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/app/RunningProgram.h"
 #include "tests/formats/DbfImage.h"
 
 #include "app/AddressApp.h"
@@ -76,28 +76,14 @@ void typeOver(DialogDriver& driver, int id, const std::string& text) {
 // Fields the dialogs type into as edit boxes (salutation and title are combo boxes).
 constexpr int FirstTypedField = Name;
 
-class RandomCommands : public ::testing::TestWithParam<unsigned> {
+class RandomCommands : public ProgramFixture<::testing::TestWithParam<unsigned>> {
 protected:
     RandomCommands() : random_(GetParam()) {
         std::filesystem::remove(profilePath("divavuro.ini"));
         theSearch.setText("");
-        list = std::make_unique<AddressList>();
-        app = std::make_unique<AddressApp>(*list);
-        app->initInstance();
-        testing_support::showAndWait(window());
+        start();
         makeHostileFiles();
     }
-    ~RandomCommands() override {
-        app.reset();
-        list.reset();
-        theSearch.list = nullptr;
-        clearDialogAnswers();
-        clearMessageBoxAnswers();
-    }
-
-    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
-    TableWindow& table() { return *window().tableWindow; }
-    FormWindow& form() { return *window().formWindow; }
     std::string path(const std::string& name) const { return (scratch.path() / name).string(); }
 
     int pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
@@ -233,9 +219,6 @@ protected:
         return what;
     }
 
-    ScratchDirectory scratch;
-    std::unique_ptr<AddressList> list;
-    std::unique_ptr<AddressApp> app;
     AddressList model;
     std::mt19937 random_;
     std::vector<std::pair<std::string, FileKind>> hostileFiles;

@@ -8,18 +8,24 @@
 
 #include "app/AddressApp.h"
 #include "app/MainWindow.h"
+#include "search/SearchExpression.h"
 
+#include "platform/DialogDriver.h"
 #include "platform/MessageBox.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-class RunningProgram : public ::testing::Test {
+// On any gtest fixture base: ::testing::Test, or TestWithParam for seeded tests.
+template <class Base = ::testing::Test>
+class ProgramFixture : public Base {
 protected:
-    ~RunningProgram() override {
+    ~ProgramFixture() override {
         app.reset();
         list.reset();
+        theSearch.list = nullptr; // the search keeps no pointer to a list that is gone
         testing_support::processEvents();
         clearMessageBoxAnswers();
         clearDialogAnswers();
@@ -31,7 +37,11 @@ protected:
         app = std::make_unique<AddressApp>(*list);
         app->initInstance();
         ASSERT_NE(app->mainWindow(), nullptr);
-        testing_support::showAndWait(*app->mainWindow());
+        // A minimized window is never exposed; there is nothing to wait for.
+        if (app->mainWindow()->isIconic())
+            testing_support::processEvents();
+        else
+            testing_support::showAndWait(*app->mainWindow());
     }
     // Ends the program as closing its main window would, without the question.
     void finish() {
@@ -39,6 +49,8 @@ protected:
         testing_support::processEvents();
     }
     MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
+    TableWindow& table() { return *window().tableWindow; }
+    FormWindow& form() { return *window().formWindow; }
     void key(int virtualKey, unsigned modifiers = 0) {
         testing_support::pressKey(window(), virtualKey, modifiers);
         testing_support::processEvents();
@@ -53,3 +65,5 @@ protected:
     std::unique_ptr<AddressList> list;
     std::unique_ptr<AddressApp> app;
 };
+
+using RunningProgram = ProgramFixture<>;
