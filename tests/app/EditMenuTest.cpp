@@ -1,7 +1,7 @@
 // The record commands of the "Bearbeiten" menu through the real main window: from the
 // menu, the keys and the tool bar, with the system clipboard.
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/app/RunningProgram.h"
 #include "tests/core/RecordFixtures.h"
 
 #include "app/AddressApp.h"
@@ -58,37 +58,23 @@ void putOnClipboard(std::string_view text) {
 
 // The program on a list of records named "1" to "n", the table tall enough for all of
 // them and the form below it.
-class EditMenuTest : public ::testing::Test {
+class EditMenuTest : public RunningProgram {
 protected:
-    ~EditMenuTest() override {
-        setClipboardRefusesTextForTesting(false);
-        app.reset();
-        list.reset();
-        processEvents();
-        clearMessageBoxAnswers();
-        clearDialogAnswers();
-    }
+    ~EditMenuTest() override { setClipboardRefusesTextForTesting(false); }
 
     void start(int records) {
         ASSERT_TRUE(writePlacementFile(Placements{
             placement(0, 0, 1000, 900), placement(0, 0, 990, 320), placement(0, 320, 990, 800)}));
-        // A second start in one test: the old window still refers to the old list.
-        app.reset();
-        list = std::make_unique<AddressList>();
-        list->clear();
+        auto filled = std::make_unique<AddressList>();
+        filled->clear();
         for (int n = 1; n <= records; ++n)
-            list->append(makeRecord({{Name, std::to_string(n)}}));
-        app = std::make_unique<AddressApp>(*list);
-        app->initInstance();
-        testing_support::showAndWait(window());
+            filled->append(makeRecord({{Name, std::to_string(n)}}));
+        startOn(std::move(filled));
         processEvents();
         table().setFocus();
         processEvents();
     }
 
-    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
-    TableWindow& table() { return *window().tableWindow; }
-    FormWindow& form() { return *window().formWindow; }
 
     // Marks records (1-based) as a search would, and shows them.
     void mark(std::initializer_list<int> records) {
@@ -146,9 +132,6 @@ protected:
         return testing_support::pixelAt(table(), cell.right - 4, cell.top + cell.height() / 2);
     }
 
-    ScratchDirectory scratch;
-    std::unique_ptr<AddressList> list;
-    std::unique_ptr<AddressApp> app;
 };
 
 TEST_F(EditMenuTest, CopyPutsTheExampleRecordOnTheClipboardByteForByte) {

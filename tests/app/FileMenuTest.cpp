@@ -1,4 +1,4 @@
-#include "tests/app/AppTestSupport.h"
+#include "tests/app/RunningProgram.h"
 
 #include "app/AddressApp.h"
 #include "app/MainWindow.h"
@@ -94,8 +94,9 @@ void PrintTo(const Shown& s, std::ostream* os) {
 
 // The program started in a scratch directory, driven through its menu, keys and tool
 // bar with the dialogs answered.
-class FileMenuTest : public ::testing::Test {
+class FileMenuTest : public RunningProgram {
 protected:
+    // Every answer a test prepared was taken, and no dialog stayed open.
     ~FileMenuTest() override {
         app.reset();
         list.reset();
@@ -103,18 +104,7 @@ protected:
         EXPECT_EQ(pendingDialogAnswers(), 0);
         EXPECT_EQ(pendingMessageBoxAnswers(), 0);
         EXPECT_EQ(dialogsLeftOpen(), 0);
-        clearDialogAnswers();
-        clearMessageBoxAnswers();
     }
-
-    void start(std::vector<std::string> arguments = {}) {
-        list = std::make_unique<AddressList>(arguments);
-        app = std::make_unique<AddressApp>(*list);
-        app->initInstance();
-        ASSERT_NE(app->mainWindow(), nullptr);
-        testing_support::showAndWait(*app->mainWindow());
-    }
-    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
 
     // Five records, the second and fourth marked, the views on the third.
     void startWithMarkedRecords() {
@@ -176,9 +166,6 @@ protected:
     void command(int id) { ASSERT_TRUE(testing_support::chooseMenuItem(window(), id)) << id; }
     std::string path(const std::string& name) const { return (scratch.path() / name).string(); }
 
-    ScratchDirectory scratch;
-    std::unique_ptr<AddressList> list;
-    std::unique_ptr<AddressApp> app;
     std::optional<FileDialogRequest> fileRequest;
     std::optional<MessageBoxRequest> message;
 };

@@ -1,6 +1,6 @@
 // Command 140 through the real main window: the print settings dialog, the print
 // dialog and the pages in a PDF file, answered as a user would.
-#include "tests/app/AppTestSupport.h"
+#include "tests/app/RunningProgram.h"
 #include "tests/support/PdfPages.h"
 
 #include "app/AddressApp.h"
@@ -27,29 +27,23 @@ using testing_support::processEvents;
 
 constexpr int PrintToolSlot = 4;
 
-class PrintCommandTest : public ::testing::Test {
+class PrintCommandTest : public RunningProgram {
 protected:
     PrintCommandTest() {
         fs::remove(profilePath("divavuro.ini"));
         setPrinterSetup(PrinterSetup::PdfOnly);
-        list = std::make_unique<AddressList>();
+        auto filled = std::make_unique<AddressList>();
         for (int i = 1; i < 100; ++i)
-            list->append(AddressRecord{});
+            filled->append(AddressRecord{});
         for (int i = 0; i < 100; ++i)
-            list->at(i).field(Name) = "Satz " + std::to_string(i + 1);
-        app = std::make_unique<AddressApp>(*list);
-        app->initInstance();
-        testing_support::showAndWait(*app->mainWindow());
+            filled->at(i).field(Name) = "Satz " + std::to_string(i + 1);
+        startOn(std::move(filled));
     }
     ~PrintCommandTest() override {
-        app.reset();
-        list.reset();
+        finish();
         setPrinterSetup(PrinterSetup::System);
-        clearDialogAnswers();
         clearPrintDialogAnswers();
-        clearMessageBoxAnswers();
     }
-    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
 
     void printFromMenu() {
         ASSERT_TRUE(testing_support::chooseMenuItem(window(), CmPrintTable));
@@ -60,9 +54,6 @@ protected:
         EXPECT_EQ(dialogsLeftOpen(), 0);
     }
 
-    ScratchDirectory scratch;
-    std::unique_ptr<AddressList> list;
-    std::unique_ptr<AddressApp> app;
 };
 
 TEST_F(PrintCommandTest, SettingsThenThePrintDialogThenPagesInAFile) {

@@ -1,7 +1,7 @@
 // The record info text through the real main window: command 245 from the menu,
 // Shift+Enter and the tool button, the dialog answered as a user would, the files on
 // disk in a scratch folder.
-#include "tests/app/AppTestSupport.h"
+#include "tests/app/RunningProgram.h"
 
 #include "app/AddressApp.h"
 #include "app/MainWindow.h"
@@ -54,32 +54,21 @@ std::string fullText(char letter) {
 
 enum class Trigger { Menu, ShiftEnter, ToolButton };
 
-class RecordInfoTest : public ::testing::Test {
+class RecordInfoTest : public RunningProgram {
 protected:
-    ~RecordInfoTest() override {
-        app.reset();
-        list.reset();
-        clearDialogAnswers();
-        clearMessageBoxAnswers();
-    }
 
     // The program on records whose "Info" fields hold these names (code page 1252).
     void start(const std::vector<std::string>& infoNames) {
-        app.reset();
-        list = std::make_unique<AddressList>();
+        auto filled = std::make_unique<AddressList>();
         for (std::size_t i = 0; i < infoNames.size(); ++i) {
             if (i > 0)
-                list->append(AddressRecord{});
-            AddressRecord& record = list->at(static_cast<int>(i));
+                filled->append(AddressRecord{});
+            AddressRecord& record = filled->at(static_cast<int>(i));
             record.field(Name) = "Satz " + std::to_string(i + 1);
             record.field(Info) = infoNames[i];
         }
-        app = std::make_unique<AddressApp>(*list);
-        app->initInstance();
-        ASSERT_NE(app->mainWindow(), nullptr);
-        testing_support::showAndWait(*app->mainWindow());
+        startOn(std::move(filled));
     }
-    MainWindow& window() { return static_cast<MainWindow&>(*app->mainWindow()); }
     std::string info(int index) { return list->at(index).field(Info).str(); }
     std::string formInfo() { return window().formWindow->fieldEdit(Info + 1).getText(); }
 
@@ -122,9 +111,6 @@ protected:
         return scratch.path().string() + "/" + ansiName;
     }
 
-    ScratchDirectory scratch;
-    std::unique_ptr<AddressList> list;
-    std::unique_ptr<AddressApp> app;
 };
 
 // Answers the next file dialog with a path and keeps what it was asked to show.

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // On any gtest fixture base: ::testing::Test, or TestWithParam for seeded tests.
@@ -31,9 +32,15 @@ protected:
         clearDialogAnswers();
     }
 
+    // The list from the arguments, as the command line gives them.
     void start(std::vector<std::string> arguments = {}) {
+        startOn(std::make_unique<AddressList>(arguments));
+    }
+    // The program on a list the test has filled.
+    void startOn(std::unique_ptr<AddressList> filled) {
+        // A second start in one test: the old window still refers to the old list.
         app.reset();
-        list = std::make_unique<AddressList>(arguments);
+        list = std::move(filled);
         app = std::make_unique<AddressApp>(*list);
         app->initInstance();
         ASSERT_NE(app->mainWindow(), nullptr);
